@@ -17,9 +17,42 @@ std::unique_ptr<ReadingDatabase> g_database;
 
 const char* const kRequiredTables[] = {"geomancija", "posao", "afirmacije", "zmaj"};
 
+int g_busyTimeoutMs = ReadingDatabase::kDefaultBusyTimeoutMs;
+
 QString errorOf(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool isBusy(int rc)
+{
+    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
+}
+
+// Every page read once: a damaged page shows here instead of as empty or garbled texts later.
+// Returns the code of the failed step, or SQLITE_CORRUPT when the check finds damage.
+int quickCheck(sqlite3* db, QString* reason)
+{
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "pragma quick_check", -1, &stmt, nullptr);
+    if (rc != SQLITE_OK) {
+        if (reason) *reason = errorOf(db);
+        return rc;
+    }
+    QString verdict;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (verdict.isEmpty()) verdict = QString::fromUtf8(text ? text : "");
+    }
+    if (rc != SQLITE_DONE) {
+        if (reason) *reason = errorOf(db);
+        sqlite3_finalize(stmt);
+        return rc;
+    }
+    sqlite3_finalize(stmt);
+    if (verdict == QLatin1String("ok")) return SQLITE_OK;
+    if (reason) *reason = QStringLiteral("the file is damaged (%1)").arg(verdict);
+    return SQLITE_CORRUPT;
 }
 
 QVariant valueAt(sqlite3_stmt* stmt, int column)
@@ -78,6 +111,11 @@ ReadingDatabase::ReadingDatabase(std::shared_ptr<sqlite3> db, QString path)
 
 ReadingDatabase::~ReadingDatabase() = default;
 
+void ReadingDatabase::setBusyTimeout(int ms)
+{
+    g_busyTimeoutMs = ms;
+}
+
 QString ReadingDatabase::fileNameFor(const QString& languageCode)
 {
     if (languageCode == QLatin1String("hrv")) return QStringLiteral("geom.db");
@@ -101,8 +139,10 @@ QByteArray ReadingDatabase::configuredKey()
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
                                                            const QByteArray& key, int flags,
-                                                           bool verify, QString* reason)
+                                                           bool verify, QString* reason,
+                                                           bool* busy)
 {
+    if (busy) *busy = false;
     if (QFileInfo(path).isDir()) {
         if (reason) *reason = QStringLiteral("not a file");
         return nullptr;
@@ -114,11 +154,15 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
         if (reason) *reason = raw ? errorOf(raw) : QString::fromUtf8(sqlite3_errstr(rc));
         return nullptr;
     }
+    sqlite3_busy_timeout(raw, g_busyTimeoutMs);
     sqlite3_key(raw, key.constData(), key.size());
-    // A wrong key or a damaged file shows at the first read.
-    if (sqlite3_exec(raw, "select count(*) from sqlite_master", nullptr, nullptr, nullptr) !=
-        SQLITE_OK) {
+    // A wrong key or a damaged first page shows at the first read; a file that another program
+    // still holds after the wait is in use, not damaged.
+    const int first =
+        sqlite3_exec(raw, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
+    if (first != SQLITE_OK) {
         if (reason) *reason = errorOf(raw);
+        if (busy) *busy = isBusy(first);
         return nullptr;
     }
     if (verify) {
@@ -129,27 +173,40 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
                 return nullptr;
             }
         }
+        const int check = quickCheck(raw, reason);
+        if (check != SQLITE_OK) {
+            if (busy) *busy = isBusy(check);
+            return nullptr;
+        }
     }
     return std::unique_ptr<ReadingDatabase>(new ReadingDatabase(std::move(db), path));
 }
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::open(const QString& path, const QByteArray& key,
-                                                       QString* reason)
+                                                       QString* reason, bool* busy)
 {
-    return openWith(path, key, SQLITE_OPEN_READWRITE, true, reason);
+    return openWith(path, key, SQLITE_OPEN_READWRITE, true, reason, busy);
 }
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::create(const QString& path, const QByteArray& key,
                                                          QString* reason)
 {
-    return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, reason);
+    return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, reason, nullptr);
 }
 
 std::unique_ptr<ReadingDatabase>
 ReadingDatabase::openForLanguage(const QString& folder, const QString& languageCode,
                                  const QByteArray& key, QString* failedFile, QString* reason)
 {
-    if (auto db = open(pathIn(folder, fileNameFor(languageCode)), key)) return db;
+    const QString own = pathIn(folder, fileNameFor(languageCode));
+    bool busy = false;
+    if (auto db = open(own, key, reason, &busy)) return db;
+    if (busy) {
+        // Falling back would hide the language's texts behind the Croatian ones for no fault
+        // of the file.
+        if (failedFile) *failedFile = own;
+        return nullptr;
+    }
     const QString fallback = pathIn(folder, QStringLiteral("geom.db"));
     auto db = open(fallback, key, reason);
     if (!db && failedFile) *failedFile = fallback;

@@ -21,6 +21,11 @@ class ReadingDatabase
 public:
     ~ReadingDatabase();
 
+    // How long every statement waits for another program's lock on the file (a second Orvinel
+    // saving a description, say) before it gives up; for connections opened from now on.
+    static constexpr int kDefaultBusyTimeoutMs = 5000;
+    static void setBusyTimeout(int ms);
+
     // "geom.db", "germ.db", "engl.db"; empty for any other code.
     static QString fileNameFor(const QString& languageCode);
     // The folder and the name with exactly one separator between them.
@@ -28,15 +33,18 @@ public:
     // The key from the settings, or the built-in default when none is stored.
     static QByteArray configuredKey();
 
-    // Opens an existing file; a missing, damaged or wrongly keyed file fails with a reason.
+    // Opens an existing file, waiting a few seconds for another program's lock; a missing,
+    // damaged (the integrity check included) or wrongly keyed file fails with a reason, and
+    // busy tells a file that stayed locked from a damaged one.
     static std::unique_ptr<ReadingDatabase> open(const QString& path, const QByteArray& key,
-                                                 QString* reason = nullptr);
+                                                 QString* reason = nullptr, bool* busy = nullptr);
     // Creates or overwrites nothing: opens read-write and creates the file if absent (the tools).
     static std::unique_ptr<ReadingDatabase> create(const QString& path, const QByteArray& key,
                                                    QString* reason = nullptr);
 
-    // The language's file, else silently the Croatian one. On failure: null, with the file
-    // that failed last and why.
+    // The language's file, else silently the Croatian one; a language file that stays locked
+    // by another program fails instead of falling back. On failure: null, with the file that
+    // failed last and why.
     static std::unique_ptr<ReadingDatabase> openForLanguage(const QString& folder,
                                                             const QString& languageCode,
                                                             const QByteArray& key,
@@ -56,7 +64,8 @@ public:
 private:
     ReadingDatabase(std::shared_ptr<sqlite3> db, QString path);
     static std::unique_ptr<ReadingDatabase> openWith(const QString& path, const QByteArray& key,
-                                                     int flags, bool verify, QString* reason);
+                                                     int flags, bool verify, QString* reason,
+                                                     bool* busy);
     std::shared_ptr<sqlite3> db_;
     QString path_;
 };

@@ -42,11 +42,21 @@ int main(int argc, char* argv[])
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : app.applicationDirPath();
     const QString path = ReadingDatabase::pathIn(folder, "engl.db");
 
-    measure("open engl.db (key, schema check)", 50, [&] {
+    measure("open engl.db (key, schema, quick_check)", 50, [&] {
         if (!ReadingDatabase::open(path, kDefaultDatabaseKey)) std::exit(1);
     });
 
     auto db = ReadingDatabase::open(path, kDefaultDatabaseKey);
+    // The integrity check alone, on an open connection whose pages are not yet cached.
+    std::vector<std::unique_ptr<ReadingDatabase>> fresh;
+    for (int i = 0; i < 50; ++i)
+        fresh.push_back(ReadingDatabase::open(path, kDefaultDatabaseKey));
+    std::size_t next = 0;
+    measure("quick_check on a fresh connection", 50, [&] {
+        fresh[next]->execute(QStringLiteral("pragma cache_size = 0"));
+        if (!fresh[next++]->query(QStringLiteral("pragma quick_check")).isOpen()) std::exit(1);
+    });
+    fresh.clear();
     RandomSource::instance().seed(1);
     int run = 0;
     std::size_t characters = 0;

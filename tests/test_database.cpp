@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <thread>
+
 using namespace orvinel;
 
 namespace
@@ -101,6 +104,9 @@ private slots:
         QTest::newRow("unknown code") << "HRV"
                                       << ""
                                       << "geom.db";
+        QTest::newRow("damaged page past the first") << "germ"
+                                                     << "damaged page"
+                                                     << "geom.db";
     }
     void opening()
     {
@@ -113,6 +119,15 @@ private slots:
             QFile junk(path("germ.db"));
             QVERIFY(junk.open(QIODevice::WriteOnly));
             junk.write(QByteArray(4096, '\x5a'));
+        }
+        if (germFile == "damaged page") {
+            // A good file with a few bytes overwritten in its third page.
+            QVERIFY(QFile::copy(path("engl.db"), path("germ.db")));
+            QFile file(path("germ.db"));
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 3 * 1024);
+            file.seek(2 * 1024 + 300);
+            file.write("\x01\x02\x03\x04\x05\x06\x07\x08");
         }
         QString failed, reason;
         auto db = ReadingDatabase::openForLanguage(dir_.path(), language, kKey, &failed, &reason);
@@ -132,6 +147,44 @@ private slots:
         QVERIFY(!ReadingDatabase::openForLanguage(dir_.path(), "hrv", "wrong", &failed, &reason));
         QCOMPARE(failed, path("geom.db"));
         QVERIFY2(reason.contains("not a database"), qPrintable(reason));
+    }
+
+    // Another program holding the file: a short lock is waited for, a lasting one is reported
+    // as such and does not send the user to the Croatian texts.
+    void lockedByAnotherProgram()
+    {
+        ReadingDatabase::setBusyTimeout(300);
+        auto other = ReadingDatabase::open(path("engl.db"), kKey);
+        QVERIFY(other);
+
+        QVERIFY(other->execute("begin exclusive"));
+        QString failed, reason;
+        QVERIFY(!ReadingDatabase::openForLanguage(dir_.path(), "engl", kKey, &failed, &reason));
+        QCOMPARE(failed, path("engl.db"));
+        QVERIFY2(reason.contains("locked"), qPrintable(reason));
+
+        std::thread release([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            other->execute("commit");
+        });
+        auto db = ReadingDatabase::openForLanguage(dir_.path(), "engl", kKey, &failed, &reason);
+        release.join();
+        QVERIFY(db);
+        QCOMPARE(QFileInfo(db->path()).fileName(), QString("engl.db"));
+
+        // The viewer's rows stay writable while another writer briefly holds the file.
+        Recordset rows = db->query("select * from geomancija order by broj");
+        QVERIFY(other->execute("begin immediate"));
+        QVERIFY(other->execute("update geomancija set kuca2 = 'x' where id = 1111"));
+        std::thread commit([&other] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            other->execute("commit");
+        });
+        QString why;
+        const bool written = rows.setField("preglednik", "Way, written while locked", &why);
+        commit.join();
+        QVERIFY2(written, qPrintable(why));
+        ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
     }
 
     void readingQueries()

@@ -101,6 +101,46 @@ private slots:
         QCOMPARE(revealIntervalFromText(text), ms);
     }
 
+    // A value typed into the file by hand is read as the text it shows, commas included.
+    void handWrittenValues_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("comma") << QByteArray("kljuc=ab,cd") << "ab,cd";
+        QTest::newRow("blanks around it") << QByteArray("kljuc = a, b ,c") << "a, b ,c";
+        QTest::newRow("trailing comma") << QByteArray("kljuc=x,") << "x,";
+        QTest::newRow("quoted") << QByteArray("kljuc=\"ab,cd\"") << "ab,cd";
+        QTest::newRow("plain") << QByteArray("kljuc=abc") << "abc";
+    }
+
+    void handWrittenValues()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, value);
+        QDir().mkpath(config_.filePath("geomancija"));
+        QFile ini(config_.filePath("geomancija/geomancija.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Other]\nkljuc=wrong,one\n[Opcije]\njezik=engl\n" + line + "\n");
+        ini.close();
+        QCOMPARE(SettingsStore::read("kljuc"), value);
+        QCOMPARE(SettingsStore::read("jezik"), QString("engl"));
+    }
+
+    void languageWithACommaIsKept()
+    {
+        QDir().mkpath(config_.filePath("geomancija"));
+        QFile ini(config_.filePath("geomancija/geomancija.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Opcije]\njezik=engl,hrv\n");
+        ini.close();
+        geoman::Main();
+        QCOMPARE(shared().languageCode, QString("engl,hrv")); // matches none, as typed
+        QCOMPARE(SettingsStore::read("jezik"), QString("engl,hrv"));
+        // Written by the program, a comma survives the round trip too.
+        SettingsStore::write("posta", "a@b.org,c@d.org");
+        QCOMPARE(SettingsStore::read("posta"), QString("a@b.org,c@d.org"));
+    }
+
     void languageRule()
     {
         const LanguageTable<QString> table{"Kraj", "Beenden", "Exit"};
