@@ -67,7 +67,12 @@ QWidget* openFrom(QWidget* mainWindow, const QString& name)
             }
         });
     }
-    w->show();
+    // A window the user minimised earlier comes back too; otherwise a report written into it
+    // would leave nothing on the screen once the main window minimises.
+    if (w->isMinimized())
+        w->showNormal();
+    else
+        w->show();
     w->raise();
     w->activateWindow();
     if (mainWindow) mainWindow->showMinimized();

@@ -120,8 +120,9 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
                      : setup_.languageCode == QLatin1String("germ") ? &kGerm
                      : setup_.languageCode == QLatin1String("engl") ? &kEngl
                                                                     : nullptr;
+    // The messages speak English for a code that matches none; the captions stay as designed.
+    texts_ = t ? t : &kEngl;
     if (t) {
-        texts_ = t;
         if (t != &kHrv) {
             setWindowTitle(QString::fromUtf8(t->caption));
             mnuOtvor_->setText(QString::fromUtf8(t->open));

@@ -182,6 +182,13 @@ private slots:
         QCOMPARE(document->text(), QString("\n"));
         QVERIFY(!asked);
         QVERIFY(main->mnuTisk()->isEnabled());
+
+        // A document window the user minimised comes back when the program shows it again.
+        document->showMinimized();
+        QTRY_VERIFY(document->isMinimized());
+        main->mnuTiskClicked();
+        QVERIFY(!document->isMinimized());
+        QVERIFY(document->isVisible());
         document->close();
         main->close();
         QTRY_VERIFY(!appwindows::existing("rtfViewer"));
@@ -240,6 +247,41 @@ private slots:
         QVERIFY(!w->saveToFile(dir_.filePath("taken.rtf")));
         QVERIFY(message.startsWith("The file "));
         QVERIFY(QFileInfo(dir_.filePath("taken.rtf")).isDir());
+    }
+
+    // The overwrite question and the print failure speak the window's language, English when
+    // the code matches none.
+    void messagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("overwrite");
+        QTest::addColumn<QString>("printFailed");
+        QTest::newRow("hrv") << "hrv" << "Postoji datoteka s istim imenom. Prepisati?"
+                             << "Greska! Tiskanje nije moguce!";
+        QTest::newRow("engl") << "engl" << "There is a file with the same name. Overwrite?"
+                              << "Error! It is not possible to print!";
+        QTest::newRow("no match") << "xx" << "There is a file with the same name. Overwrite?"
+                                  << "Error! It is not possible to print!";
+    }
+    void messagesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, overwrite);
+        QFETCH(QString, printFailed);
+        auto w = viewer(language);
+        const QString path = dir_.filePath("language-" + language + ".rtf");
+        QVERIFY(w->saveToFile(path));
+        QString question;
+        answerNextMessageBox(QMessageBox::No, &question);
+        QVERIFY(!w->saveToFile(path));
+        QCOMPARE(question, overwrite);
+        if (!tisak::printerInstalled()) {
+            QString message;
+            answerNextMessageBox(QMessageBox::Ok, &message);
+            QPrinter none;
+            QVERIFY(!w->print(&none));
+            QCOMPARE(message, printFailed);
+        }
     }
 
     void printing()
