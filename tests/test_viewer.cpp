@@ -1,5 +1,6 @@
 #include "appwindows.h"
 #include "contentset.h"
+#include "editrescue.h"
 #include "frmsvefig.h"
 #include "geoman.h"
 #include "housereadings.h"
@@ -9,6 +10,7 @@
 #include "sharedvalues.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -347,11 +349,13 @@ private slots:
         const QString edited = editDescription(w, "Fortuna maior, edited and left.");
         w->navigate(RecordNavigator::Next);
         QCOMPARE(storedDescription(3), edited);
-        // In edit mode the figure stays and nothing is locked; the description follows the row.
+        // In edit mode nothing is locked, and the figure and its name follow the row at once.
         QCOMPARE(w->rows().field("broj").toInt(), 4);
         QVERIFY(!w->reveal().navigatorLocked());
-        QCOMPARE(find<QLabel>(w, "Label1")->text(), QString("Fortuna maior"));
-        QCOMPARE(visibleSpots(w), (QList<int>{0, 2, 3, 5, 7, 10}));
+        QVERIFY(!w->revealTimer().isActive());
+        QCOMPARE(find<QLabel>(w, "Label1")->text(), QString("Fortuna minor"));
+        QVERIFY(find<QLabel>(w, "Label1")->isVisibleTo(w));
+        QCOMPARE(visibleSpots(w), (QList<int>{1, 4, 6, 8, 9, 11}));
         QCOMPARE(text1(w)->toPlainText(), storedDescription(4));
         w->navigate(RecordNavigator::Previous);
         QCOMPARE(text1(w)->toPlainText(), edited);
@@ -360,6 +364,112 @@ private slots:
         w->navigate(RecordNavigator::Next);
         w->navigate(RecordNavigator::Previous);
         QCOMPARE(storedDescription(4), fourth);
+    }
+
+    // A description the database refuses (here: another program holds the file) is never
+    // lost and never traps the user: each way out of the question is followed through.
+    void refusedEditIsSettled_data()
+    {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("try again") << int(editrescue::Choice::Retry) << true << true;
+        QTest::newRow("clipboard") << int(editrescue::Choice::Copy) << false << true;
+        QTest::newRow("file") << int(editrescue::Choice::SaveToFile) << false << true;
+        QTest::newRow("discard") << int(editrescue::Choice::Discard) << false << true;
+        QTest::newRow("stay") << int(editrescue::Choice::Stay) << false << false;
+    }
+    void refusedEditIsSettled()
+    {
+        QFETCH(int, action);
+        QFETCH(bool, stored);
+        QFETCH(bool, moved);
+        ReadingDatabase::setBusyTimeout(20);
+        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
+        auto other = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey);
+        ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
+        const QString before = storedDescription(5);
+        const QString file = folder_.filePath("rescued.txt");
+        QFile::remove(file);
+        QGuiApplication::clipboard()->setText("old clipboard");
+
+        Preglednik* w = open();
+        moveTo(w, 5);
+        finishReveal(w);
+        w->editClicked();
+        const QString edited = editDescription(w, QString("Acquisitio, locked: ") + QTest::currentDataTag());
+        QVERIFY(other->execute("begin exclusive"));
+        int asked = 0;
+        editrescue::ask = [&](QWidget*, const QString& reason, bool mayStay) {
+            ++asked;
+            [&] { QVERIFY2(reason.contains("locked"), qPrintable(reason)); }();
+            [&] { QVERIFY(mayStay); }();
+            if (action == editrescue::Choice::Retry) other->execute("commit");
+            return editrescue::Choice{editrescue::Choice::Action(action), file};
+        };
+        w->navigate(RecordNavigator::Next);
+        other->execute("commit");
+        editrescue::ask = nullptr;
+
+        QCOMPARE(asked, 1);
+        QCOMPARE(w->rows().field("broj").toInt(), moved ? 6 : 5);
+        QCOMPARE(storedDescription(5), stored ? edited : before);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 action == editrescue::Choice::Copy ? edited : QString("old clipboard"));
+        QCOMPARE(QFile::exists(file), action == editrescue::Choice::SaveToFile);
+        if (QFile::exists(file)) {
+            QFile saved(file);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(saved.readAll()), edited);
+        }
+        if (!moved) QCOMPARE(text1(w)->toPlainText(), edited); // still there to work on
+    }
+
+    // Closing the viewer and the exit command always end, whatever the database says.
+    void closingNeverTraps()
+    {
+        ReadingDatabase::setBusyTimeout(20);
+        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
+        auto other = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey);
+        ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
+        QList<bool> offeredStay;
+        QList<editrescue::Choice::Action> answers;
+        editrescue::ask = [&](QWidget*, const QString&, bool mayStay) {
+            offeredStay << mayStay;
+            return editrescue::Choice{answers.takeFirst(), {}};
+        };
+
+        // The close box: a Stay cannot keep the window; the copy ends it.
+        QPointer<Preglednik> w = open();
+        moveTo(w, 7);
+        finishReveal(w);
+        w->editClicked();
+        const QString edited = editDescription(w, "Conjunctio, closed while locked.");
+        QVERIFY(other->execute("begin exclusive"));
+        answers = {editrescue::Choice::Stay, editrescue::Choice::Copy};
+        QVERIFY(w->close());
+        deleteClosedWindows();
+        QVERIFY(!w);
+        QCOMPARE(offeredStay, (QList<bool>{false, false}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), edited);
+
+        // The exit command: the flush asks once, the window then closes without asking again.
+        other->execute("commit");
+        w = open();
+        moveTo(w, 8);
+        finishReveal(w);
+        w->editClicked();
+        editDescription(w, "Carcer, edited before the exit.");
+        QVERIFY(other->execute("begin exclusive"));
+        offeredStay.clear();
+        answers = {editrescue::Choice::Discard};
+        appwindows::runExitFlushes();
+        QVERIFY(w->close());
+        deleteClosedWindows();
+        QVERIFY(!w);
+        QCOMPARE(offeredStay, (QList<bool>{false}));
+        other->execute("commit");
+        editrescue::ask = nullptr;
     }
 
     void mainWindowBackWhenClosed()

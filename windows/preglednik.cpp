@@ -1,6 +1,7 @@
 #include "preglednik.h"
 
 #include "appwindows.h"
+#include "editrescue.h"
 #include "frmsvefig.h"
 #include "housereadings.h"
 #include "languagetable.h"
@@ -39,7 +40,6 @@ struct ViewerTexts {
     // Names for screen readers and test tools, and the one message of the window.
     const char* description;
     std::array<const char*, 4> moves; // first, previous, next, last
-    const char* saveFailed;           // %1 the reason
 };
 
 const LanguageTable<ViewerTexts> kTexts{
@@ -50,8 +50,7 @@ const LanguageTable<ViewerTexts> kTexts{
      "Zatvoriti",
      "Listaj!",
      "Opis figure",
-     {"Prva figura", "Prethodna figura", "Sljedeća figura", "Zadnja figura"},
-     "Opis nije spremljen u bazu podataka:\n%1\n\nVaš tekst je još u prozoru."},
+     {"Prva figura", "Prethodna figura", "Sljedeća figura", "Zadnja figura"}},
     {"Viewer",
      "Text bearbeiten",
      "Schneller!",
@@ -59,9 +58,7 @@ const LanguageTable<ViewerTexts> kTexts{
      "Schließen",
      "Blättern",
      "Beschreibung der Figur",
-     {"Erste Figur", "Vorherige Figur", "Nächste Figur", "Letzte Figur"},
-     "Die Beschreibung wurde nicht in der Datenbank gespeichert:\n%1\n\nIhr Text steht noch im "
-     "Fenster."},
+     {"Erste Figur", "Vorherige Figur", "Nächste Figur", "Letzte Figur"}},
     {"Viewer",
      "Edit text",
      "Faster!",
@@ -69,8 +66,7 @@ const LanguageTable<ViewerTexts> kTexts{
      "Exit",
      "Move",
      "Description of the figure",
-     {"First figure", "Previous figure", "Next figure", "Last figure"},
-     "The description was not saved in the database:\n%1\n\nYour text is still in the window."},
+     {"First figure", "Previous figure", "Next figure", "Last figure"}},
 };
 
 // The window as designed speaks Croatian; it keeps that when the language matches none.
@@ -183,7 +179,7 @@ Preglednik::Preglednik(QWidget* parent)
     proba_.setInterval(reveal_.interval());
     connect(&proba_, &QTimer::timeout, this, &Preglednik::revealTick);
     connect(data1_, &RecordNavigator::moveRequested, this, &Preglednik::navigate);
-    appwindows::addExitFlush(this, [this] { writeBack(); });
+    appwindows::addExitFlush(this, [this] { writeBack(true); });
 
     // Load steps.
     applyTexts();
@@ -207,7 +203,8 @@ Preglednik::Preglednik(QWidget* parent)
 
 Preglednik::~Preglednik()
 {
-    writeBack(false);
+    // Closing has settled any edit already; this catches a window destroyed without closing.
+    if (text1_->document()->isModified()) writeField(nullptr);
 }
 
 void Preglednik::buildControls()
@@ -290,7 +287,6 @@ void Preglednik::applyTexts()
         b->setToolTip(text(t.moves[m]));
         b->setAccessibleName(text(t.moves[m]));
     }
-    saveFailedMessage_ = text(t.saveFailed);
 }
 
 void Preglednik::showRow()
@@ -348,22 +344,35 @@ void Preglednik::navigate(RecordNavigator::Move move)
     }
     if (rows_.position() == before) return;
     showRow();
-    // In edit mode the figure stays as it is while the description follows the row.
-    if (!editMode_) drawCurrent();
+    if (!editMode_) {
+        drawCurrent();
+        return;
+    }
+    // While editing, the figure follows the row at once, so the user never edits one figure's
+    // description under another figure's picture; nothing is revealed or locked.
+    reveal_.showWhole(rows_.field(QStringLiteral("broj")).toInt());
+    render();
 }
 
-bool Preglednik::writeBack(bool tellUser)
+bool Preglednik::writeField(QString* reason)
 {
-    if (!rows_.hasCurrent() || !text1_->document()->isModified()) return true;
-    const QString edited = text1_->toPlainText();
     const QString column = QStringLiteral("preglednik");
-    QString reason;
-    if (edited != rows_.text(column) && !rows_.setField(column, edited, &reason)) {
-        if (tellUser) QMessageBox::warning(this, windowTitle(), saveFailedMessage_.arg(reason));
-        return false;
-    }
+    const QString edited = text1_->toPlainText();
+    if (edited != rows_.text(column) && !rows_.setField(column, edited, reason)) return false;
     text1_->document()->setModified(false);
     return true;
+}
+
+bool Preglednik::writeBack(bool closing)
+{
+    if (!rows_.hasCurrent() || !text1_->document()->isModified()) return true;
+    QString reason;
+    if (writeField(&reason)) return true;
+    const bool settled =
+        editrescue::settle(this, text1_->toPlainText(), reason, !closing,
+                           [this](QString* why) { return writeField(why); });
+    if (settled) text1_->document()->setModified(false);
+    return settled;
 }
 
 void Preglednik::editClicked()
@@ -388,10 +397,7 @@ QWidget* Preglednik::allFiguresClicked()
 
 void Preglednik::closeEvent(QCloseEvent* event)
 {
-    if (!writeBack()) {
-        event->ignore();
-        return;
-    }
+    writeBack(true); // closing always ends, once the user has settled a refused edit
     proba_.stop();
     event->accept();
 }

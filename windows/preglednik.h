@@ -57,9 +57,10 @@ public:
     // One tick of the reveal, as the running timer delivers it.
     void revealTick();
 
-    // Writes an edited description into its row; false on failure, after telling the user
-    // when asked to.
-    bool writeBack(bool tellUser = true);
+    // Writes an edited description into its row. When the database refuses it, the user
+    // settles the text (try again, clipboard, file, discard) and, unless the window is
+    // closing, may stay with it instead: false only then.
+    bool writeBack(bool closing = false);
 
     const ViewerReveal& reveal() const { return reveal_; }
     const Recordset& rows() const { return rows_; }
@@ -76,6 +77,7 @@ private:
     void showRow();
     void drawCurrent();
     void render();
+    bool writeField(QString* reason);
 
     Recordset rows_;
     // Edits go to the database the rows came from, even if another one is opened meanwhile.
@@ -83,7 +85,6 @@ private:
     ViewerReveal reveal_;
     QTimer proba_;
     bool editMode_ = false;
-    QString saveFailedMessage_;
 
     std::array<OvalPoint*, ViewerReveal::kSpots> shape1_{};
     QLabel* label1_ = nullptr;

@@ -29,6 +29,15 @@ void ViewerReveal::draw(int broj)
     shown_[0] = true; // position 0 at once; a background spot stays unseen
 }
 
+void ViewerReveal::showWhole(int broj)
+{
+    draw(broj);
+    shown_ = marked_;
+    shown_[0] = true;
+    labelShown_ = FigureTable::byViewerNumber(broj) != 0;
+    running_ = false;
+}
+
 void ViewerReveal::tick()
 {
     if (!running_) return;

@@ -26,6 +26,8 @@ public:
     // Draws a row's figure from an empty grid and starts its reveal. A broj outside 1..16
     // marks nothing and keeps the label as it was.
     void draw(int broj);
+    // Shows a row's figure and name complete, with no reveal (the edit mode's moves).
+    void showWhole(int broj);
     // One tick of the reveal timer.
     void tick();
     void speedUp() { interval_ = kFastInterval; }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace orvinel::editrescue
+{
+
+// What the user chose for an edit the database refused.
+struct Choice {
+    enum Action { Retry, Copy, SaveToFile, Discard, Stay };
+    Action action = Discard;
+    QString file; // for SaveToFile: where to
+};
+
+// Asks the user; Stay is offered only when mayStay. Tests replace it.
+using Ask = std::function<Choice(QWidget* parent, const QString& reason, bool mayStay)>;
+extern Ask ask;
+
+// Settles an edit that could not be written: tries again, copies it to the clipboard, saves it
+// to a file or drops it, as the user chooses, until one of them succeeds. True when the text is
+// settled; false only when the user chose to stay with it (never when !mayStay), so no one is
+// ever kept from leaving.
+bool settle(QWidget* parent, const QString& text, QString reason, bool mayStay,
+            const std::function<bool(QString* reason)>& retry);
+
+} // namespace orvinel::editrescue
