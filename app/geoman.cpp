@@ -1,6 +1,7 @@
 #include "geoman.h"
 
 #include "geomancija.h"
+#include "languagelocale.h"
 #include "languagetable.h"
 #include "readingdatabase.h"
 #include "settingsstore.h"
@@ -59,6 +60,9 @@ void Main()
         SettingsStore::write(QStringLiteral("jezik"), values.languageCode);
     }
     values.figureColourText = SettingsStore::read(QStringLiteral("boja"));
+    // Without them the program's own texts would stand beside English stock buttons; a
+    // missing translation leaves those in English and changes nothing else.
+    installQtTranslations(values.languageCode);
 
     if (g_showIntro) {
         g_showIntro();

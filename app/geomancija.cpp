@@ -5,6 +5,7 @@
 #include "chartwidgets.h"
 #include "geoman.h"
 #include "housereadings.h"
+#include "languagelocale.h"
 #include "izbacifigure.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -14,6 +15,7 @@
 #include "sharedvalues.h"
 #include "twips.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -21,7 +23,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -55,6 +56,15 @@ QFont designFont(const char* face)
 QRect place(const chart::Rect& r)
 {
     return twips::rect(r.x, r.y, r.w, r.h);
+}
+
+// The language menu's entry of a language code; none for a code that matches none.
+const char* languageAction(const QString& code)
+{
+    if (code == QLatin1String("hrv")) return "mnuHrv";
+    if (code == QLatin1String("germ")) return "mnuGerm";
+    if (code == QLatin1String("engl")) return "mnuEngl";
+    return "";
 }
 
 QString programFile(const QString& name)
@@ -239,6 +249,13 @@ void geomancija::buildMenus()
     mnuFont_ = language("mnuFont", "Problemi sa hrvatskimi fontovima", [this] { fontFix(); });
     mnuHrv_->setVisible(false);
     mnuFont_->setVisible(false);
+    // The language in force carries a check mark.
+    auto* languages = new QActionGroup(mnuJezik_);
+    for (QAction* a : {mnuEngl_, mnuGerm_, mnuHrv_}) {
+        a->setCheckable(true);
+        a->setChecked(a->objectName() == QLatin1String(languageAction(shared().languageCode)));
+        languages->addAction(a);
+    }
     mnuSett_ = command("mnuSett", [this] { openWindow("Frmboja", true); });
     mnuHelp_ = command("mnuHelp", [this] { openWindow("frmHelp", true); });
     mnuINfo_ = command("mnuINfo", [this] { openWindow("Kontakt", false); });
@@ -432,7 +449,7 @@ void geomancija::mnuTiskClicked()
     input.languageCode = shared().languageCode;
     input.sharedFace = shared().sharedFont.font.family();
     writeChartReport(*document, input, answer,
-                     QLocale().toString(QDate::currentDate(), QLocale::ShortFormat), sketch_);
+                     shortDate(shared().languageCode, QDate::currentDate()), sketch_);
     appwindows::openFrom(this, QStringLiteral("rtfViewer"));
 }
 
@@ -463,6 +480,9 @@ void geomancija::changeLanguage(const QString& code)
         !QFileInfo::exists(programFile(ReadingDatabase::fileNameFor(code)))) {
         QMessageBox::information(this, QStringLiteral("Orvinel"),
                                  text(texts_->missingDatabaseMessage));
+        // The menu moved its check mark to the refused entry; it goes back.
+        for (QAction* a : {mnuEngl_, mnuGerm_, mnuHrv_})
+            a->setChecked(a->objectName() == QLatin1String(languageAction(shared().languageCode)));
         return;
     }
     SettingsStore::write(QStringLiteral("jezik"), code);

@@ -165,7 +165,16 @@ private slots:
         QVERIFY(action(hrv.get(), "mnuFont")->isVisible());
         QCOMPARE(QString::fromUtf8(hrv->texts().houseTitle[2]), QString("Blizanci (Prvi nećak)"));
 
+        // The language in force carries the check mark; a code that matches none, no entry.
+        QVERIFY(action(engl.get(), "mnuEngl")->isChecked());
+        QVERIFY(!action(engl.get(), "mnuGerm")->isChecked());
+        QVERIFY(action(hrv.get(), "mnuHrv")->isChecked());
+        QVERIFY(!action(hrv.get(), "mnuEngl")->isChecked());
+        QVERIFY(!action(hrv.get(), "mnuFont")->isCheckable());
+
         auto none = open("HRV");
+        for (const char* entry : {"mnuEngl", "mnuGerm", "mnuHrv"})
+            QVERIFY(!action(none.get(), entry)->isChecked());
         QCOMPARE(action(none.get(), "mnuExit")->text(), QString("Kraj"));
         QVERIFY(!none->texts().missingDatabaseMessage);
         QVERIFY(!none->texts().houseWord);
@@ -279,8 +288,11 @@ private slots:
                 box->accept();
             }
         });
-        w->changeLanguage("germ");
+        action(w.get(), "mnuGerm")->trigger();
         QCOMPARE(shown, QString("I cannot find the database for this language!"));
+        // The refused language does not keep the check mark.
+        QVERIFY(action(w.get(), "mnuEngl")->isChecked());
+        QVERIFY(!action(w.get(), "mnuGerm")->isChecked());
         QCOMPARE(SettingsStore::read("jezik"), QString("engl"));
         QCOMPARE(shared().languageCode, QString("engl"));
     }

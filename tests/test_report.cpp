@@ -2,6 +2,7 @@
 #include "chartreport.h"
 #include "geoman.h"
 #include "geomancija.h"
+#include "languagelocale.h"
 #include "randomsource.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(document && document->isVisible());
 
         const QStringList lines = document->text().split('\n');
-        const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+        const QString date = shortDate("hrv", QDate::currentDate());
         QCOMPARE(lines.mid(0, 10),
                  (QStringList{"", "", "Hoću li putovati? (" + date + ")", "", "",
                               QString::fromUtf8("1. Kuća: Ovan (Prva majka)"), "  * ", "  * ",
@@ -143,13 +144,34 @@ private slots:
         QVERIFY(lines.contains("Sudac"));
         QVERIFY(document->text().endsWith('\n'));
         // Houses 13 to 15 carry no number and no house word.
-        QVERIFY(!document->text().contains("13."));
+        QVERIFY(!document->text().contains("\n13."));
 
         main->newQuestion();
         QVERIFY(main->mnuTisk()->isEnabled());
         document->close();
         main->close();
         QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+    }
+
+    void reportDates_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hrv") << "hrv" << QDate(2026, 12, 12) << "12. 12. 2026.";
+        QTest::newRow("hrv, one digit") << "hrv" << QDate(2026, 3, 5) << "5. 3. 2026.";
+        QTest::newRow("germ") << "germ" << QDate(2026, 12, 12) << "12.12.2026";
+        QTest::newRow("germ, one digit") << "germ" << QDate(2026, 3, 5) << "05.03.2026";
+        QTest::newRow("engl: the system's") << "engl" << QDate(2026, 3, 5)
+                                            << QLocale().toString(QDate(2026, 3, 5),
+                                                                  QLocale::ShortFormat);
+    }
+    void reportDates()
+    {
+        QFETCH(QString, language);
+        QFETCH(QDate, date);
+        QFETCH(QString, text);
+        QCOMPARE(shortDate(language, date), text);
     }
 
     void germanHeadingOfHouseFour()
@@ -161,7 +183,8 @@ private slots:
         main->mnuTiskClicked();
         auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
         QVERIFY(document->text().contains("\n4. Haus: Krebs  (Vierte Mutter)\n"));
-        QVERIFY(document->text().startsWith("\n\n (")); // a cancelled prompt: blank and date
+        // A cancelled prompt: blank and the German date.
+        QVERIFY(document->text().startsWith("\n\n (" + shortDate("germ", QDate::currentDate()) + ")"));
         document->close();
         main->close();
         QTRY_VERIFY(!appwindows::existing("rtfViewer"));

@@ -4,6 +4,8 @@
 #include "sharedvalues.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -139,6 +141,29 @@ private slots:
         // Written by the program, a comma survives the round trip too.
         SettingsStore::write("posta", "a@b.org,c@d.org");
         QCOMPARE(SettingsStore::read("posta"), QString("a@b.org,c@d.org"));
+    }
+
+    // Qt's stock buttons speak the language in force, and a change of language changes them.
+    void stockButtonsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("yes");
+        QTest::newRow("germ") << "germ" << "Abbrechen" << "Ja";
+        QTest::newRow("hrv") << "hrv" << "Odustani" << "Da";
+        QTest::newRow("engl") << "engl" << "Cancel" << "Yes";
+        QTest::newRow("no match") << "xx" << "Cancel" << "Yes";
+    }
+    void stockButtonsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        QFETCH(QString, yes);
+        SettingsStore::write("jezik", language);
+        geoman::Main();
+        QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), yes);
     }
 
     void languageRule()

@@ -1,6 +1,7 @@
 #include "zmaj.h"
 
 #include "appwindows.h"
+#include "languagelocale.h"
 #include "housereadings.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
@@ -16,7 +17,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -238,7 +238,7 @@ void zmaj::mnuTiskClicked()
                                ? askQuestion(this, questionPrompt_)
                                : QInputDialog::getText(this, windowTitle(), questionPrompt_);
     if (!self || !document) return;
-    const QString date = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString date = shortDate(shared().languageCode, QDate::currentDate());
     const QString br = QStringLiteral("\n");
 
     // Each report replaces whatever the document held.
