@@ -14,6 +14,7 @@
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -101,7 +102,7 @@ geomancija::geomancija(QWidget* parent)
     shared().revealInterval = revealInterval_;
     mnuHrv_->setVisible(QFileInfo::exists(programFile(QStringLiteral("geom.db"))));
 
-    if (const QScreen* screen = this->screen()) move(screen->availableGeometry().topLeft());
+    placement::topLeft(this);
 }
 
 geomancija::~geomancija() = default;

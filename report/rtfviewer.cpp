@@ -3,6 +3,7 @@
 #include "rtf.h"
 #include "tisak.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,8 +135,7 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     for (QAction* a : {mnuOtvor_, mnuSpeich_, mnuPrint_, mnuClose_})
         a->setStatusTip(a->text());
 
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    placement::centre(this);
 }
 
 rtfViewer::~rtfViewer() = default;

@@ -6,6 +6,7 @@
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -135,8 +136,7 @@ Frmboja::Frmboja(QWidget* parent)
     connect(&intervalWrite_, &QTimer::timeout, this, &Frmboja::flushInterval);
     appwindows::addExitFlush(this, [this] { flushInterval(); });
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placement::centre(this);
 }
 
 Frmboja::~Frmboja()

@@ -5,6 +5,7 @@
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QAction>
 #include <QGuiApplication>
@@ -100,8 +101,7 @@ frmHelp::frmHelp(QWidget* parent) : QMainWindow(parent)
     // Wide enough at first for all six menu entries to be read.
     resize(std::max(twips::toPixels(kClientWidth), menuBar()->sizeHint().width()),
            twips::toPixels(kClientHeight) + menuBar()->sizeHint().height());
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placement::centre(this);
 }
 
 void frmHelp::bindHelpRows(const QString& column)

@@ -3,6 +3,7 @@
 #include "appwindows.h"
 #include "ovalpoint.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -87,8 +88,7 @@ frmSveFig::frmSveFig(QWidget* parent) : QWidget(parent, Qt::Window)
         }
     }
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placement::centre(this);
 }
 
 void registerFrmSveFig()

@@ -5,6 +5,7 @@
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -248,8 +249,7 @@ Kontakt::Kontakt(QWidget* parent)
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, command1_, &QPushButton::click);
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placement::centre(this);
 }
 
 const Kontakt::Target* Kontakt::target(Link link, const QString& languageCode)

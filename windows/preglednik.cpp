@@ -9,6 +9,7 @@
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -197,8 +198,7 @@ Preglednik::Preglednik(QWidget* parent)
         render(); // no rows: an empty grid and nothing to move through
 
     adjustSize();
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    placement::centre(this);
 }
 
 Preglednik::~Preglednik()

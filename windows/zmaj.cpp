@@ -2,6 +2,7 @@
 
 #include "appwindows.h"
 #include "languagelocale.h"
+#include "placement.h"
 #include "housereadings.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
@@ -180,6 +181,7 @@ zmaj::zmaj(QWidget* parent) : QMainWindow(parent)
     proba_.setInterval(kRevealInterval);
     connect(&proba_, &QTimer::timeout, this, &zmaj::revealTick);
     proba_.start();
+    placement::centre(this);
 }
 
 zmaj::~zmaj()
@@ -217,6 +219,9 @@ void zmaj::openOut()
     // The text lies beside the grid, out of a narrow window until now.
     text1_[reading_.textChoice() - 1]->show();
     zmajCom_->show();
+    // The cave opens out about its middle, not towards one side.
+    adjustSize();
+    placement::centre(this);
 }
 
 void zmaj::TiskajFigure()

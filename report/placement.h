@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// Where a window stands on the screen, its frame (title bar, borders) included: a window
+// manager adds the frame only after the window is shown, so a position set before that puts
+// the client area where the frame should be, and a title bar can end up above the screen.
+namespace orvinel::placement
+{
+
+// Centres the window on its screen's available area when it is first shown, and again each
+// time this is called while it is shown (after the window changed its size, say).
+void centre(QWidget* window);
+
+// Puts the window's frame at the top left of its screen's available area when it is shown.
+void topLeft(QWidget* window);
+
+} // namespace orvinel::placement
