@@ -6,6 +6,7 @@
 #include "readingdatabase.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "usercopy.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,8 +75,10 @@ void Main()
 bool openReadingDatabaseOrQuit()
 {
     QString file, reason;
-    auto db = ReadingDatabase::openForLanguage(programFolder(), shared().languageCode,
-                                               ReadingDatabase::configuredKey(), &file, &reason);
+    const QByteArray key = ReadingDatabase::configuredKey();
+    auto db = ReadingDatabase::openForLanguage(
+        programFolder(), shared().languageCode, key, &file, &reason,
+        [&key](const QString& installed) { return usercopy::resolve(installed, key); });
     if (db) {
         setReadingDatabase(std::move(db));
         return true;

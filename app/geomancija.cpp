@@ -14,6 +14,7 @@
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "usercopy.h"
 #include "placement.h"
 
 #include <QActionGroup>
@@ -28,6 +29,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace orvinel
@@ -457,8 +459,12 @@ void geomancija::mnuTiskClicked()
 void registerDocumentWindow()
 {
     appwindows::registerWindow(QStringLiteral("rtfViewer"), [] {
-        return new rtfViewer(
-            {shared().languageCode, shared().sharedFont.font, geoman::programFolder()});
+        // The file dialogs start in the program folder only where the user may write there.
+        const QString folder =
+            usercopy::writable(geoman::programFolder())
+                ? geoman::programFolder()
+                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        return new rtfViewer({shared().languageCode, shared().sharedFont.font, folder});
     });
 }
 

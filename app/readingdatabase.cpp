@@ -196,9 +196,11 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::create(const QString& path, co
 
 std::unique_ptr<ReadingDatabase>
 ReadingDatabase::openForLanguage(const QString& folder, const QString& languageCode,
-                                 const QByteArray& key, QString* failedFile, QString* reason)
+                                 const QByteArray& key, QString* failedFile, QString* reason,
+                                 const std::function<QString(const QString&)>& locate)
 {
-    const QString own = pathIn(folder, fileNameFor(languageCode));
+    auto located = [&locate](const QString& path) { return locate ? locate(path) : path; };
+    const QString own = located(pathIn(folder, fileNameFor(languageCode)));
     bool busy = false;
     if (auto db = open(own, key, reason, &busy)) return db;
     if (busy) {
@@ -207,7 +209,7 @@ ReadingDatabase::openForLanguage(const QString& folder, const QString& languageC
         if (failedFile) *failedFile = own;
         return nullptr;
     }
-    const QString fallback = pathIn(folder, QStringLiteral("geom.db"));
+    const QString fallback = located(pathIn(folder, QStringLiteral("geom.db")));
     auto db = open(fallback, key, reason);
     if (!db && failedFile) *failedFile = fallback;
     return db;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -45,10 +46,11 @@ public:
     // The language's file, else silently the Croatian one; a language file that stays locked
     // by another program fails instead of falling back. On failure: null, with the file that
     // failed last and why.
-    static std::unique_ptr<ReadingDatabase> openForLanguage(const QString& folder,
-                                                            const QString& languageCode,
-                                                            const QByteArray& key,
-                                                            QString* failedFile, QString* reason);
+    // locate maps an installed file to the file to open (the user's copy of it, say).
+    static std::unique_ptr<ReadingDatabase>
+    openForLanguage(const QString& folder, const QString& languageCode, const QByteArray& key,
+                    QString* failedFile, QString* reason,
+                    const std::function<QString(const QString&)>& locate = {});
 
     const QString& path() const { return path_; }
     bool execute(const QString& sql, QString* reason = nullptr);
@@ -60,6 +62,8 @@ public:
     Recordset query(const QString& sqlOrTable, QString* reason = nullptr) const;
 
     std::shared_ptr<sqlite3> connection() const { return db_; }
+    // Rows read elsewhere write from now on into this database (one with the same tables).
+    void adopt(Recordset& rows) const { rows.db_ = db_; }
 
 private:
     ReadingDatabase(std::shared_ptr<sqlite3> db, QString path);

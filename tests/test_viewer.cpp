@@ -8,9 +8,11 @@
 #include "preglednik.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
+#include "usercopy.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -470,6 +472,79 @@ private slots:
         QCOMPARE(offeredStay, (QList<bool>{false}));
         other->execute("commit");
         editrescue::ask = nullptr;
+    }
+
+    // An installed program folder cannot be written: edits go to the user's own copy, the
+    // installed file stays as it was, the copy is used from then on, and an upgraded installed
+    // file brings its new texts while the user's descriptions stay.
+    void readOnlyProgramFolder()
+    {
+        const QString data = folder_.filePath("userdata");
+        qputenv("XDG_DATA_HOME", data.toLocal8Bit());
+        usercopy::setWritableCheck([this](const QString& path) {
+            return !QFileInfo(path).absoluteFilePath().startsWith(folder_.path() + "/engl.db") &&
+                   QFileInfo(path).absoluteFilePath() != QFileInfo(folder_.path()).absoluteFilePath();
+        });
+        auto fingerprint = [](const QString& path) {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        };
+        const QByteArray key = kDefaultDatabaseKey;
+        auto start = [&] {
+            setReadingDatabase(nullptr);
+            QString failed, reason;
+            setReadingDatabase(ReadingDatabase::openForLanguage(
+                folder_.path(), "engl", key, &failed, &reason,
+                [&key](const QString& p) { return usercopy::resolve(p, key); }));
+            QVERIFY2(readingDatabase(), qPrintable(reason));
+        };
+        const QByteArray installed = fingerprint(databaseFile());
+        const QString copy = usercopy::pathFor(databaseFile());
+        QVERIFY(copy.startsWith(data));
+        QFile::remove(copy);
+
+        start();
+        QCOMPARE(readingDatabase()->path(), databaseFile()); // no copy until one is needed
+        Preglednik* w = open();
+        moveTo(w, 9);
+        finishReveal(w);
+        w->editClicked();
+        const QString edited = editDescription(w, "Puella, my own words.");
+        w->navigate(RecordNavigator::Next);
+        QCOMPARE(w->rows().field("broj").toInt(), 10); // written, not refused
+        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(fingerprint(databaseFile()), installed);
+        closeAll();
+
+        start(); // the next start of the program
+        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(description(*readingDatabase(), 9), edited);
+
+        // An upgrade changes the installed file.
+        setReadingDatabase(nullptr);
+        const QString untouched = storedDescription(4);
+        {
+            auto db = ReadingDatabase::open(databaseFile(), key);
+            QVERIFY(db->execute("update geomancija set kuca1 = 'New in this version' where id = 1111"));
+            QVERIFY(db->execute("update geomancija set preglednik = 'Puella, new text' where broj = 9"));
+        }
+        QFile(databaseFile()).setFileTime(QDateTime::currentDateTime().addSecs(60),
+                                           QFileDevice::FileModificationTime);
+        start();
+        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(readingDatabase()
+                     ->query("select kuca1 from geomancija where id = 1111")
+                     .text("kuca1"),
+                 QString("New in this version"));
+        QCOMPARE(description(*readingDatabase(), 9), edited); // the user's words win
+        QCOMPARE(description(*readingDatabase(), 4), untouched);
+        start(); // and the refreshed copy is taken as it is from then on
+        QCOMPARE(description(*readingDatabase(), 9), edited);
+
+        usercopy::setWritableCheck(nullptr);
+        setReadingDatabase(nullptr);
+        QFile::remove(copy);
     }
 
     void mainWindowBackWhenClosed()

@@ -9,6 +9,7 @@
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "usercopy.h"
 #include "placement.h"
 
 #include <QAction>
@@ -358,7 +359,21 @@ bool Preglednik::writeField(QString* reason)
 {
     const QString column = QStringLiteral("preglednik");
     const QString edited = text1_->toPlainText();
-    if (edited != rows_.text(column) && !rows_.setField(column, edited, reason)) return false;
+    if (edited == rows_.text(column)) {
+        text1_->document()->setModified(false);
+        return true;
+    }
+    // An installed, read-only database: the edit goes to the user's own copy of it.
+    const ReadingDatabase* db = readingDatabase();
+    if (db && db->connection() == connection_) {
+        db = usercopy::writableReadingDatabase(reason);
+        if (!db) return false;
+        if (db->connection() != connection_) {
+            db->adopt(rows_);
+            connection_ = db->connection();
+        }
+    }
+    if (!rows_.setField(column, edited, reason)) return false;
     text1_->document()->setModified(false);
     return true;
 }

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace orvinel
+{
+class ReadingDatabase;
+}
+
+// The user's own copy of a reading database. An installed program folder is not writable, so
+// the figure viewer's edits go to a copy in the user's data folder, made the first time an edit
+// is written and used from then on. The installed files are never changed. When the installed
+// file changes (an upgrade), the copy is made anew from it at the next start and keeps the
+// descriptions the user edited.
+namespace orvinel::usercopy
+{
+
+// The user's data folder (created on demand).
+QString folder();
+// Where the user's copy of an installed file lives.
+QString pathFor(const QString& installedPath);
+
+// Whether the program can write this file or folder in place.
+bool writable(const QString& path);
+// Tests decide what counts as writable (the tests run as root, for whom everything is).
+void setWritableCheck(std::function<bool(const QString&)> check);
+
+// The file to open for an installed database: the user's copy when there is one, refreshed
+// first if the installed file changed since it was made; else the installed file.
+QString resolve(const QString& installedPath, const QByteArray& key);
+
+// Makes the user's copy of an installed file (replacing none that exists); its path, or empty
+// with the reason.
+QString make(const QString& installedPath, const QByteArray& key, QString* reason);
+
+// The program's reading database, made writable: when it is an installed file that cannot be
+// written, the user's copy is made and becomes the program's database. Null with the reason
+// when that fails.
+ReadingDatabase* writableReadingDatabase(QString* reason);
+
+} // namespace orvinel::usercopy
