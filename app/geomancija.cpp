@@ -29,7 +29,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTextEdit>
 
 namespace orvinel
@@ -460,10 +459,9 @@ void registerDocumentWindow()
 {
     appwindows::registerWindow(QStringLiteral("rtfViewer"), [] {
         // The file dialogs start in the program folder only where the user may write there.
-        const QString folder =
-            usercopy::writable(geoman::programFolder())
-                ? geoman::programFolder()
-                : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = usercopy::writable(geoman::programFolder())
+                                   ? geoman::programFolder()
+                                   : usercopy::documentsFolder();
         return new rtfViewer({shared().languageCode, shared().sharedFont.font, folder});
     });
 }

@@ -101,6 +101,12 @@ QString folder()
     return path;
 }
 
+QString documentsFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QString pathFor(const QString& installedPath)
 {
     return QDir(folder()).filePath(QFileInfo(installedPath).fileName());

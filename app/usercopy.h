@@ -20,6 +20,8 @@ namespace orvinel::usercopy
 
 // The user's data folder (created on demand).
 QString folder();
+// The user's documents folder, or the home folder where there is none yet.
+QString documentsFolder();
 // Where the user's copy of an installed file lives.
 QString pathFor(const QString& installedPath);
 

@@ -2,6 +2,7 @@
 
 #include "languagetable.h"
 #include "sharedvalues.h"
+#include "usercopy.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -10,7 +11,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace orvinel::editrescue
 {
@@ -76,7 +76,7 @@ Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
         if (clicked == discard) return {Choice::Discard, {}};
         if (stay && clicked == stay) return {Choice::Stay, {}};
         if (clicked != save) return {Choice::Retry, {}};
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString folder = usercopy::documentsFolder();
         const QString file =
             QFileDialog::getSaveFileName(parent, tr(t.saveCaption),
                                          QDir(folder).filePath(tr(t.fileName)), "Text (*.txt)");
