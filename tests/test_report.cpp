@@ -174,6 +174,51 @@ private slots:
         QCOMPARE(shortDate(language, date), text);
     }
 
+    // A report in German or Croatian carries the fifteen texts of that language, and after
+    // saving and opening it again every letter is still right.
+    void reportRoundTripInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("hrv") << "hrv";
+        QTest::newRow("germ") << "germ";
+    }
+    void reportRoundTripInEachLanguage()
+    {
+        QFETCH(QString, language);
+        QTemporaryDir folder;
+        const QString file = testsupport::buildDatabase(folder.path(), language);
+        QVERIFY(!file.isEmpty());
+        setReadingDatabase(ReadingDatabase::open(file, kDefaultDatabaseKey));
+        QVERIFY(readingDatabase());
+        shared().languageCode = language;
+        auto* main = new geomancija;
+        feedMothers({2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2});
+        main->readingClicked(0);
+        QStringList texts;
+        for (int h = 1; h <= 15; ++h) {
+            texts << main->tekstGeo(h)->toPlainText();
+            QVERIFY2(!texts.last().isEmpty(), qPrintable(QString("house %1 is empty").arg(h)));
+        }
+        geomancija::askQuestion = [](QWidget*, const QString&) {
+            return QString::fromUtf8("Čekam li ključ? Größe, Übermaß");
+        };
+        main->mnuTiskClicked();
+        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        QVERIFY(document);
+        const QString path = folder.filePath("report.rtf");
+        QVERIFY(document->saveToFile(path));
+        auto reopened = viewer(language);
+        QVERIFY(reopened->loadFile(path));
+        const QString text = reopened->text();
+        QVERIFY(text.contains(QString::fromUtf8("Čekam li ključ? Größe, Übermaß")));
+        for (int h = 1; h <= 15; ++h)
+            QVERIFY2(text.contains(texts[h - 1]), qPrintable(QString("house %1").arg(h)));
+        document->close();
+        main->close();
+        setReadingDatabase(nullptr);
+        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+    }
+
     void germanHeadingOfHouseFour()
     {
         shared().languageCode = "germ";

@@ -21,22 +21,27 @@ inline void useTemporaryProgram(const QTemporaryDir& dir)
     geoman::setProgramFolder(dir.path());
 }
 
-// The English texts built into engl.db in the folder by the program's own build tool; the path,
-// or empty (with a test failure) when that fails.
-inline QString buildEnglishDatabase(const QString& folder)
+// A language's texts from data/ built into its database file in the folder by the program's
+// own build tool; the path, or empty (with a test failure) when that fails.
+inline QString buildDatabase(const QString& folder, const QString& language)
 {
-    content::ContentSet set = content::loadFolder(QFINDTESTDATA("../data/engl"));
+    content::ContentSet set = content::loadFolder(QFINDTESTDATA("../data/" + language));
     if (!set.errors.isEmpty()) {
         QTest::qFail(qPrintable(set.errors.join('\n')), __FILE__, __LINE__);
         return {};
     }
-    const QString path = QDir(folder).filePath("engl.db");
+    const QString path = QDir(folder).filePath(ReadingDatabase::fileNameFor(language));
     QString reason;
     if (!content::writeDatabase(set, path, kDefaultDatabaseKey, &reason)) {
         QTest::qFail(qPrintable(reason), __FILE__, __LINE__);
         return {};
     }
     return path;
+}
+
+inline QString buildEnglishDatabase(const QString& folder)
+{
+    return buildDatabase(folder, QStringLiteral("engl"));
 }
 
 } // namespace orvinel::testsupport
