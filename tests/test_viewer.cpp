@@ -118,6 +118,16 @@ class TestViewer : public QObject
         return qobject_cast<Preglednik*>(appwindows::window("Preglednik"));
     }
 
+    // The viewer on a row, its reveal done and the edit entry clicked.
+    Preglednik* openInEditMode(int broj)
+    {
+        Preglednik* w = open();
+        moveTo(w, broj);
+        finishReveal(w);
+        w->editClicked();
+        return w;
+    }
+
     void closeAll()
     {
         for (const char* name : {"Preglednik", "frmSveFig"})
@@ -344,10 +354,7 @@ private slots:
 
     void editSurvivesAMoveToAnotherRecord()
     {
-        Preglednik* w = open();
-        moveTo(w, 3);
-        finishReveal(w);
-        w->editClicked();
+        Preglednik* w = openInEditMode(3);
         const QString edited = editDescription(w, "Fortuna maior, edited and left.");
         w->navigate(RecordNavigator::Next);
         QCOMPARE(storedDescription(3), edited);
@@ -395,10 +402,7 @@ private slots:
         QFile::remove(file);
         QGuiApplication::clipboard()->setText("old clipboard");
 
-        Preglednik* w = open();
-        moveTo(w, 5);
-        finishReveal(w);
-        w->editClicked();
+        Preglednik* w = openInEditMode(5);
         const QString edited = editDescription(w, QString("Acquisitio, locked: ") + QTest::currentDataTag());
         QVERIFY(other->execute("begin exclusive"));
         int asked = 0;
@@ -442,10 +446,7 @@ private slots:
         };
 
         // The close box: a Stay cannot keep the window; the copy ends it.
-        QPointer<Preglednik> w = open();
-        moveTo(w, 7);
-        finishReveal(w);
-        w->editClicked();
+        QPointer<Preglednik> w = openInEditMode(7);
         const QString edited = editDescription(w, "Conjunctio, closed while locked.");
         QVERIFY(other->execute("begin exclusive"));
         answers = {editrescue::Choice::Stay, editrescue::Choice::Copy};
@@ -457,10 +458,7 @@ private slots:
 
         // The exit command: the flush asks once, the window then closes without asking again.
         other->execute("commit");
-        w = open();
-        moveTo(w, 8);
-        finishReveal(w);
-        w->editClicked();
+        w = openInEditMode(8);
         editDescription(w, "Carcer, edited before the exit.");
         QVERIFY(other->execute("begin exclusive"));
         offeredStay.clear();
@@ -506,10 +504,7 @@ private slots:
 
         start();
         QCOMPARE(readingDatabase()->path(), databaseFile()); // no copy until one is needed
-        Preglednik* w = open();
-        moveTo(w, 9);
-        finishReveal(w);
-        w->editClicked();
+        Preglednik* w = openInEditMode(9);
         const QString edited = editDescription(w, "Puella, my own words.");
         w->navigate(RecordNavigator::Next);
         QCOMPARE(w->rows().field("broj").toInt(), 10); // written, not refused
