@@ -197,6 +197,32 @@ void rtfViewer::setDocumentFace(const QString& face)
     box1_->document()->setDefaultFont(font);
 }
 
+const QString rtfViewer::drawingFace = QStringLiteral("Courier New");
+
+static QTextCharFormat drawingFormat()
+{
+    QTextCharFormat format;
+    format.setFontFamilies({rtfViewer::drawingFace});
+    format.setFontFixedPitch(true);
+    return format;
+}
+
+void rtfViewer::insertDrawing(const QString& text)
+{
+    const QTextCharFormat insertion = box1_->currentCharFormat();
+    box1_->mergeCurrentCharFormat(drawingFormat());
+    insertText(text);
+    box1_->setCurrentCharFormat(insertion);
+}
+
+void rtfViewer::setDrawingFace(int position, int length)
+{
+    QTextCursor cursor(box1_->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(drawingFormat());
+}
+
 bool rtfViewer::loadFile(const QString& path)
 {
     QFile file(path);

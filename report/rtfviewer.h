@@ -34,6 +34,11 @@ public:
     void setText(const QString& text);
     void setDocumentCharset(int charset);
     void setDocumentFace(const QString& face);
+    // The figure drawings of the reports: rows of asterisks whose points must stand in columns,
+    // so they are written in a fixed-pitch face. The insertion face stays as it was.
+    static const QString drawingFace;
+    void insertDrawing(const QString& text);
+    void setDrawingFace(int position, int length); // on text already in the document
 
     // Open, Save and Print without their dialogs; false when the command did not complete.
     bool loadFile(const QString& path);

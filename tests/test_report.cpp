@@ -1,5 +1,6 @@
 #include "appwindows.h"
 #include "chartreport.h"
+#include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
 #include "randomsource.h"
@@ -9,10 +10,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -38,6 +41,23 @@ std::unique_ptr<rtfViewer> viewer(const QString& language)
 {
     return std::make_unique<rtfViewer>(
         rtfViewer::Setup{language, QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
+}
+
+// The text in the fixed-pitch drawing face, one entry per paragraph that has any.
+QStringList drawingRows(const QTextDocument* document)
+{
+    QStringList rows;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QString row;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.fontFamilies().toStringList() == QStringList{rtfViewer::drawingFace} &&
+                format.fontFixedPitch())
+                row += it.fragment().text();
+        }
+        if (!row.isEmpty()) rows << row;
+    }
+    return rows;
 }
 
 void feedMothers(std::initializer_list<int> rows)
@@ -147,6 +167,48 @@ private slots:
 
         main->newQuestion();
         QVERIFY(main->mnuTisk()->isEnabled());
+        document->close();
+        main->close();
+        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+    }
+
+    // The asterisks stand in columns only in a fixed-pitch face; texts and headings keep theirs.
+    void chartReportDrawingsAreFixedPitch()
+    {
+        installFontSubstitutions();
+        QVERIFY(QFontInfo(QFont(rtfViewer::drawingFace)).fixedPitch());
+        shared().languageCode = "hrv";
+        auto* main = new geomancija;
+        feedMothers({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
+        main->readingClicked(0);
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("?"); };
+        main->mnuTiskClicked();
+        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        QVERIFY(document);
+        QTextDocument* text = document->box()->document();
+        const QStringList rows = drawingRows(text);
+        QCOMPARE(rows.size(), 15 * 4);
+        QCOMPARE(rows.mid(0, 4), (QStringList{"  * ", "  * ", "*  *", "  * "}));
+        for (const QString& row : rows)
+            QVERIFY2(row == "  * " || row == "*  *", qPrintable(row));
+        // The heading and the name beside the drawing stay in the insertion face.
+        const QTextBlock heading = text->findBlock(int(document->text().indexOf("1. ")));
+        QCOMPARE(heading.begin().fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{"Arial"});
+        const QTextBlock last = heading.next().next().next().next();
+        QCOMPARE(last.text(), QString::fromUtf8("  *   (Dječak)"));
+        QTextBlock::iterator name = last.begin();
+        ++name;
+        QCOMPARE(name.fragment().text(), QString::fromUtf8("  (Dječak)"));
+        QCOMPARE(name.fragment().charFormat().fontFamilies().toStringList(), QStringList{"Arial"});
+
+        // The saved file names the face as fixed-pitch.
+        const QString path = dir_.filePath("drawings.rtf");
+        QVERIFY(document->saveToFile(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\\fmodern\\fprq1\\fcharset238 Courier New;}"));
+
         document->close();
         main->close();
         QTRY_VERIFY(!appwindows::existing("rtfViewer"));

@@ -232,6 +232,38 @@ private slots:
         QCOMPARE(copy.lastBlock().charFormat().fontPointSize(), 10.0);
     }
 
+    // A fixed-pitch face is written as one, so that a word processor without it takes another
+    // fixed-pitch face, and it reads back as one.
+    void fixedPitchFaces_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // of the font table
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("modern, fixed") << QByteArray("{\\f1\\fmodern\\fprq1 Courier New;}") << true;
+        QTest::newRow("modern only") << QByteArray("{\\f1\\fmodern Courier New;}") << true;
+        QTest::newRow("fixed pitch only") << QByteArray("{\\f1\\fnil\\fprq1 Courier New;}") << true;
+        QTest::newRow("modern, variable")
+            << QByteArray("{\\f1\\fmodern\\fprq2 Courier New;}") << false;
+        QTest::newRow("swiss") << QByteArray("{\\f1\\fswiss\\fprq2 Courier New;}") << false;
+    }
+    void fixedPitchFaces()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, fixed);
+        QTextDocument read;
+        QVERIFY(rtf::read("{\\rtf1{\\fonttbl{\\f0 Arial;}" + entry + "}a\\f1 b\\par}", &read).ok);
+        QTextBlock::iterator second = read.begin().begin();
+        QCOMPARE(second.fragment().charFormat().fontFixedPitch(), false); // "a" in Arial
+        ++second;
+        QCOMPARE(second.fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{"Courier New"});
+        QCOMPARE(second.fragment().charFormat().fontFixedPitch(), fixed);
+
+        const QByteArray written = rtf::write(read, {238});
+        QCOMPARE(written.contains("\\fmodern\\fprq1\\fcharset238 Courier New;}"), fixed);
+        QCOMPARE(written.contains("\\fnil\\fcharset238 Courier New;}"), !fixed);
+        QVERIFY2(written.contains("\\fnil\\fcharset238 Arial;}"), written.constData());
+    }
+
     void pageBreaks()
     {
         QTextDocument document;

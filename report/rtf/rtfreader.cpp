@@ -30,6 +30,8 @@ enum class Cmd : uint8_t {
     // Font table and colour table entries.
     FontCharset,
     FontCodePage,
+    FontFixedPitch,
+    FontPitch,
     Red,
     Green,
     Blue,
@@ -160,6 +162,8 @@ constexpr Word kWords[] = {
     {"deff", Cmd::DefaultFont},
     {"fcharset", Cmd::FontCharset},
     {"cpg", Cmd::FontCodePage},
+    {"fmodern", Cmd::FontFixedPitch},
+    {"fprq", Cmd::FontPitch},
     {"red", Cmd::Red},
     {"green", Cmd::Green},
     {"blue", Cmd::Blue},
@@ -472,6 +476,12 @@ void Reader::controlWord(const Token& token)
             break;
         case Cmd::FontCodePage:
             m_font.codePage = param;
+            break;
+        case Cmd::FontFixedPitch:
+            m_font.fixedPitch = true;
+            break;
+        case Cmd::FontPitch:
+            m_font.fixedPitch = param == 1;
             break;
         default:
             break;
@@ -910,8 +920,11 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
     const int fontNumber = props.font < 0 ? m_defaultFont : props.font;
     auto font = m_fonts.constFind(fontNumber);
     if (font == m_fonts.constEnd()) font = m_fonts.constFind(m_defaultFont);
-    if (font != m_fonts.constEnd() && !font->name.isEmpty())
+    if (font != m_fonts.constEnd() && !font->name.isEmpty()) {
         format.setFontFamilies(QStringList{font->name});
+        // Where the face is missing, another fixed-pitch one keeps the columns.
+        if (font->fixedPitch) format.setFontFixedPitch(true);
+    }
     format.setFontPointSize(props.halfPoints / 2.0);
     format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(props.italic);

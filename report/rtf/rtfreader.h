@@ -73,6 +73,7 @@ private:
         QString name;
         int charset = -1;
         int codePage = -1;
+        bool fixedPitch = false; // \fmodern or \fprq1
     };
 
     void groupStart();
