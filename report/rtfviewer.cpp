@@ -1,6 +1,7 @@
 #include "rtfviewer.h"
 
 #include "rtf.h"
+#include "savefile.h"
 #include "tisak.h"
 #include "twips.h"
 
@@ -12,7 +13,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTextEdit>
 
@@ -241,15 +241,13 @@ bool rtfViewer::saveToFile(const QString& path)
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     // Written beside the target and moved over it: a failed save leaves the old file whole.
-    QSaveFile file(path);
     rtf::WriteOptions options;
     options.charset = charset_;
-    const QByteArray data = rtf::write(*box1_->document(), options);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return true;
-    QMessageBox::warning(this, windowTitle(),
-                         QString::fromUtf8(texts_->saveFailed)
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString failure = saveFile(path, rtf::write(*box1_->document(), options));
+    if (failure.isEmpty()) return true;
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromUtf8(texts_->saveFailed).arg(QDir::toNativeSeparators(path), failure));
     return false;
 }
 

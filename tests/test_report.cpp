@@ -5,6 +5,7 @@
 #include "geomancija.h"
 #include "randomsource.h"
 #include "rtfviewer.h"
+#include "savefile.h"
 #include "sharedvalues.h"
 #include "tisak.h"
 
@@ -59,6 +60,33 @@ QStringList drawingRows(const QTextDocument* document)
     }
     return rows;
 }
+
+// A disk that takes `capacity` bytes, at most `chunk` of them a write, and then is full.
+class FillingDevice : public QIODevice
+{
+public:
+    FillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override
+    {
+        if (capacity_ == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 n = std::min({length, chunk_, capacity_});
+        capacity_ -= n;
+        return n;
+    }
+
+private:
+    qint64 capacity_;
+    qint64 chunk_;
+};
 
 void feedMothers(std::initializer_list<int> rows)
 {
@@ -302,6 +330,43 @@ private slots:
         QVERIFY(!w->saveToFile(dir_.filePath("taken.rtf")));
         QVERIFY(message.startsWith("The file "));
         QVERIFY(QFileInfo(dir_.filePath("taken.rtf")).isDir());
+    }
+
+    void writeAllSaysWhyAWriteStopped_data()
+    {
+        QTest::addColumn<qint64>("capacity");
+        QTest::addColumn<qint64>("chunk");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room for all") << qint64(100) << qint64(1000) << true;
+        QTest::newRow("in small steps") << qint64(1000) << qint64(7) << true;
+        QTest::newRow("full on the way") << qint64(60) << qint64(1000) << false;
+        QTest::newRow("full in small steps") << qint64(60) << qint64(7) << false;
+        QTest::newRow("full from the start") << qint64(0) << qint64(1000) << false;
+    }
+    void writeAllSaysWhyAWriteStopped()
+    {
+        QFETCH(qint64, capacity);
+        QFETCH(qint64, chunk);
+        QFETCH(bool, written);
+        FillingDevice disk(capacity, chunk);
+        QCOMPARE(writeAll(disk, QByteArray(100, 'x')), written);
+        QCOMPARE(disk.errorString(),
+                 written ? QString("Unknown error") : QString("No space left on device"));
+    }
+
+    void saveFileSaysWhy()
+    {
+        // A real full device: the system's word for it comes through.
+        QFile full("/dev/full");
+        if (full.open(QIODevice::WriteOnly)) {
+            QVERIFY(!writeAll(full, QByteArray(100000, 'x')));
+            QCOMPARE(full.errorString(), qt_error_string(ENOSPC));
+        }
+        QCOMPARE(saveFile(dir_.filePath("no/such/folder/a.rtf"), "x"), qt_error_string(ENOENT));
+        QCOMPARE(saveFile(dir_.filePath("saved.rtf"), "{\\rtf1 x}"), QString());
+        QFile saved(dir_.filePath("saved.rtf"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("{\\rtf1 x}"));
     }
 
     void printing()
