@@ -264,6 +264,61 @@ private slots:
         QVERIFY2(written.contains("\\fnil\\fcharset238 Arial;}"), written.constData());
     }
 
+    // A paragraph too long to lay out in reasonable time is broken into several, at blanks
+    // where it has any, and nothing of its text or its formatting is lost.
+    void longParagraphsAreBroken_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("paragraphs"); // of the file
+        QTest::addColumn<QList<int>>("lengths");     // of the paragraphs read
+        const int n = int(rtf::kLongestParagraph);
+        const QString words = QString("word ").repeated(50'000);
+        QTest::newRow("short ones stay whole")
+            << QByteArray("one\\par two") << QStringList{"one", "two"} << QList<int>{3, 3};
+        QTest::newRow("at blanks")
+            << words.toLatin1() << QStringList{words} << QList<int>{n, n, 50'000};
+        QTest::newRow("at blanks, in formatting runs")
+            << QByteArray("word \\b bold\\b0  word ").repeated(20'000) + "\\par end"
+            << QStringList{QString("word bold word ").repeated(20'000), "end"}
+            << QList<int>{n, n, 100'000, 3};
+        QTest::newRow("without blanks")
+            << QByteArray("x").repeated(250'001) << QStringList{QString("x").repeated(250'001)}
+            << QList<int>{n, n, 50'001};
+        QTest::newRow("not inside a surrogate pair")
+            << "a" + QByteArray("\\u-10179?\\u-8704?").repeated(60'000)
+            << QStringList{"a" + QString::fromUtf8("\U0001F600").repeated(60'000)}
+            << QList<int>{n - 1, 20'002};
+        QTest::newRow("two long paragraphs")
+            << words.toLatin1() + "\\par " + words.toLatin1() << QStringList{words, words}
+            << QList<int>{n, n, 50'000, n, n, 50'000};
+    }
+    void longParagraphsAreBroken()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, paragraphs);
+        QFETCH(QList<int>, lengths);
+        QTextDocument document;
+        const rtf::ReadResult result = rtf::read("{\\rtf1\\ansi " + body + "}", &document);
+        QVERIFY(result.ok);
+        QList<int> read;
+        QString text;
+        int bold = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            read << int(block.text().size());
+            text += block.text();
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().fontWeight() == QFont::Bold)
+                    bold += int(it.fragment().text().size());
+        }
+        QCOMPARE(read, lengths);
+        QCOMPARE(text, paragraphs.join(QString()));
+        const auto tooLong =
+            std::count_if(paragraphs.begin(), paragraphs.end(),
+                          [](const QString& p) { return p.size() > rtf::kLongestParagraph; });
+        QCOMPARE(result.splitParagraphs, int(tooLong));
+        QCOMPARE(bold, int(body.count("bold") * 4));
+    }
+
     void pageBreaks()
     {
         QTextDocument document;

@@ -16,7 +16,14 @@ struct ReadResult {
     // what was wrong in error.
     bool ok = true;
     QString error;
+    // Paragraphs longer than kLongestParagraph that were broken into several.
+    int splitParagraphs = 0;
 };
+
+// A paragraph is laid out on screen as a whole, in time that grows with its length: one of
+// millions of characters holds the window up for minutes. Longer ones are broken, at a blank
+// where there is one, into paragraphs of at most this many characters.
+inline constexpr qsizetype kLongestParagraph = 100'000;
 
 // Replaces the document's contents with the RTF data.
 ReadResult read(const QByteArray& rtf, QTextDocument* document);
