@@ -4,6 +4,7 @@
 #include "geoman.h"
 #include "geomancija.h"
 #include "randomsource.h"
+#include "rtf.h"
 #include "rtfviewer.h"
 #include "savefile.h"
 #include "sharedvalues.h"
@@ -330,6 +331,66 @@ private slots:
         QVERIFY(!w->saveToFile(dir_.filePath("taken.rtf")));
         QVERIFY(message.startsWith("The file "));
         QVERIFY(QFileInfo(dir_.filePath("taken.rtf")).isDir());
+    }
+
+    // The menu's Open reads on a thread of its own: meanwhile the window and its document
+    // stay usable, and the new document replaces the old one only when it is complete.
+    void openingLeavesTheWindowUsable()
+    {
+        const QString path = dir_.filePath("many.rtf");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\\rtf1\\ansi " +
+                       QByteArray("word \\b bold\\b0  word\\par ").repeated(20'000) + "}");
+        }
+        auto w = viewer("engl");
+        auto* open = w->findChild<QAction*>("mnuOtvor");
+        w->insertText("before");
+        w->openFile(path);
+        QVERIFY(w->isOpening());
+        QVERIFY(!open->isEnabled());
+        w->insertText(" and after");
+        QVERIFY(w->text().endsWith("before and after"));
+        QTRY_VERIFY(!w->isOpening());
+        QVERIFY(open->isEnabled());
+        QCOMPARE(w->box()->document()->blockCount(), 20'000);
+        QVERIFY(w->text().startsWith("word bold word\nword bold word\n"));
+
+        // A file that is no RTF changes nothing.
+        const QString other = dir_.filePath("plain.rtf");
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("plain text");
+        }
+        QTextDocument* shown = w->box()->document();
+        w->openFile(other);
+        QTRY_VERIFY(!w->isOpening());
+        QCOMPARE(w->box()->document(), shown);
+
+        // Closing the window while a file is read waits for the reading to end.
+        w->openFile(path);
+        w.reset();
+    }
+
+    void brokenParagraphsAreMentioned()
+    {
+        const QString path = dir_.filePath("long.rtf");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\\rtf1\\ansi " + QByteArray("word ").repeated(rtf::kLongestParagraph) +
+                       "}");
+        }
+        auto w = viewer("engl");
+        QVERIFY(w->loadFile(path));
+        QCOMPARE(w->box()->document()->blockCount(), 5);
+        // Said beside the document, which can be read at once.
+        auto* note = w->findChild<QMessageBox*>();
+        QVERIFY(note && note->isVisible() && !note->isModal());
+        QVERIFY2(note->text().contains(QLocale().toString(rtf::kLongestParagraph)),
+                 qPrintable(note->text()));
     }
 
     void writeAllSaysWhyAWriteStopped_data()

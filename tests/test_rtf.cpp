@@ -272,25 +272,33 @@ private slots:
         QTest::addColumn<QStringList>("paragraphs"); // of the file
         QTest::addColumn<QList<int>>("lengths");     // of the paragraphs read
         const int n = int(rtf::kLongestParagraph);
-        const QString words = QString("word ").repeated(50'000);
+        // A paragraph of `total` characters read as pieces: the first, then as many full ones
+        // as fit, then the rest.
+        auto pieces = [n](int total, int first) {
+            QList<int> lengths{first};
+            for (total -= first; total > 0; total -= n)
+                lengths << std::min(total, n);
+            return lengths;
+        };
+        const int count = 5 * n / 2; // two and a half times too long
+        const QString words = QString("word ").repeated(count / 5);
         QTest::newRow("short ones stay whole")
             << QByteArray("one\\par two") << QStringList{"one", "two"} << QList<int>{3, 3};
-        QTest::newRow("at blanks")
-            << words.toLatin1() << QStringList{words} << QList<int>{n, n, 50'000};
+        QTest::newRow("at blanks") << words.toLatin1() << QStringList{words} << pieces(count, n);
         QTest::newRow("at blanks, in formatting runs")
-            << QByteArray("word \\b bold\\b0  word ").repeated(20'000) + "\\par end"
-            << QStringList{QString("word bold word ").repeated(20'000), "end"}
-            << QList<int>{n, n, 100'000, 3};
+            << QByteArray("word \\b bold\\b0  word ").repeated(count / 15) + "\\par end"
+            << QStringList{QString("word bold word ").repeated(count / 15), "end"}
+            << pieces(count / 15 * 15, n) + QList<int>{3};
         QTest::newRow("without blanks")
-            << QByteArray("x").repeated(250'001) << QStringList{QString("x").repeated(250'001)}
-            << QList<int>{n, n, 50'001};
+            << QByteArray("x").repeated(count) << QStringList{QString("x").repeated(count)}
+            << pieces(count, n);
         QTest::newRow("not inside a surrogate pair")
-            << "a" + QByteArray("\\u-10179?\\u-8704?").repeated(60'000)
-            << QStringList{"a" + QString::fromUtf8("\U0001F600").repeated(60'000)}
-            << QList<int>{n - 1, 20'002};
+            << "a" + QByteArray("\\u-10179?\\u-8704?").repeated(count / 2)
+            << QStringList{"a" + QString::fromUtf8("\U0001F600").repeated(count / 2)}
+            << pieces(count + 1, n - 1);
         QTest::newRow("two long paragraphs")
             << words.toLatin1() + "\\par " + words.toLatin1() << QStringList{words, words}
-            << QList<int>{n, n, 50'000, n, n, 50'000};
+            << pieces(count, n) + pieces(count, n);
     }
     void longParagraphsAreBroken()
     {
