@@ -6,9 +6,8 @@
 // (while reading and for two seconds of layout after), and the peak memory of the process.
 // Target: the window never stands still for more than a fraction of a second.
 // Measured on the 2-core build machine under a load of about 4.5 (other builds running):
-//   one paragraph:   shown after 7.7 s (CPU 6.8 s), 3335 paragraphs, still at most 0.66 s, 290 MB
-//   many paragraphs: shown after 11.2 s (CPU 9.4 s), 877194 paragraphs, still at most 0.21 s, 370
-//   MB
+//   one paragraph:   shown after 7.7 s (CPU 6.8 s), 3335 paragraphs, still <= 0.66 s, 290 MB
+//   many paragraphs: shown after 11.2 s (CPU 9.4 s), 877194 paragraphs, still <= 0.21 s, 370 MB
 #include "rtfviewer.h"
 
 #include <QApplication>
