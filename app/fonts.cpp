@@ -16,6 +16,10 @@ void installFontSubstitutions()
     QFont::insertSubstitutions(QStringLiteral("Book Antiqua"),
                                {QStringLiteral("P052"), QStringLiteral("TeX Gyre Pagella"),
                                 QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
+    // The reports' figure drawings: a fixed-pitch face keeps their points in columns.
+    QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                               {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"),
+                                QStringLiteral("DejaVu Sans Mono")});
 }
 
 } // namespace orvinel

@@ -39,8 +39,10 @@ void writeChartReport(rtfViewer& document, const ChartReportInput& input, const 
                                     : input.centreTitles[house - 13];
         document.insertText(br + heading);
         sketch.TiskajFigureGeom(input.codes[house - 1], input.languageCode);
-        document.insertText(br + sketch.drawing + QStringLiteral("  (") + sketch.name +
-                            QStringLiteral(")") + br + input.texts[house - 1]);
+        document.insertText(br);
+        document.insertDrawing(sketch.drawing);
+        document.insertText(QStringLiteral("  (") + sketch.name + QStringLiteral(")") + br +
+                            input.texts[house - 1]);
         document.insertText(br);
     }
     document.setDocumentFace(input.sharedFace);

@@ -1,6 +1,7 @@
 #include "rtfviewer.h"
 
 #include "rtf.h"
+#include "savefile.h"
 #include "tisak.h"
 #include "twips.h"
 #include "placement.h"
@@ -13,9 +14,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrinter>
-#include <QSaveFile>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QTextEdit>
+#include <QThread>
+
+#include <memory>
 
 namespace orvinel
 {
@@ -29,6 +33,8 @@ struct rtfViewer::Texts {
     const char* overwrite;
     const char* printFailed;
     const char* saveFailed; // %1 the file, %2 why
+    const char* opening;    // %1 the file, %2 its size
+    const char* split;      // %1 the longest paragraph shown whole
 };
 
 namespace
@@ -46,7 +52,10 @@ static const rtfViewer::Texts kHrv{"Tiskati",
                                    "Zatvori",
                                    "Postoji datoteka s istim imenom. Prepisati?",
                                    "Greska! Tiskanje nije moguce!",
-                                   "Datoteka %1 nije pohranjena:\n%2"};
+                                   "Datoteka %1 nije pohranjena:\n%2",
+                                   "Otvaram datoteku %1 (%2 MB) …",
+                                   "Datoteka ima odlomke duže od %1 znakova; prikazani su "
+                                   "razlomljeni u dijelove."};
 static const rtfViewer::Texts kGerm{"Drucken",
                                     "Öffnen",
                                     "Speichern",
@@ -55,7 +64,10 @@ static const rtfViewer::Texts kGerm{"Drucken",
                                     "Die Datei mit diesem Namen ist schon vorhanden! "
                                     "Überschreiben?",
                                     "Fehler. Drucken ist nicht möglich!",
-                                    "Die Datei %1 wurde nicht gespeichert:\n%2"};
+                                    "Die Datei %1 wurde nicht gespeichert:\n%2",
+                                    "Die Datei %1 (%2 MB) wird geöffnet …",
+                                    "Die Datei hat Absätze mit mehr als %1 Zeichen; sie werden in "
+                                    "Teilen angezeigt."};
 static const rtfViewer::Texts kEngl{"Print",
                                     "Open",
                                     "Save",
@@ -63,7 +75,10 @@ static const rtfViewer::Texts kEngl{"Print",
                                     "Exit",
                                     "There is a file with the same name. Overwrite?",
                                     "Error! It is not possible to print!",
-                                    "The file %1 was not saved:\n%2"};
+                                    "The file %1 was not saved:\n%2",
+                                    "Opening the file %1 (%2 MB) …",
+                                    "The file has paragraphs longer than %1 characters; they are "
+                                    "shown broken into parts."};
 
 rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     : QMainWindow(parent), texts_(&kHrv), setup_(std::move(setup))
@@ -138,7 +153,11 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     placement::centre(this);
 }
 
-rtfViewer::~rtfViewer() = default;
+rtfViewer::~rtfViewer()
+{
+    // A file still being read is waited for: the reading thread must not outlive the program.
+    if (opening_) opening_->wait();
+}
 
 void rtfViewer::resizeEvent(QResizeEvent* event)
 {
@@ -198,14 +217,105 @@ void rtfViewer::setDocumentFace(const QString& face)
     box1_->document()->setDefaultFont(font);
 }
 
-bool rtfViewer::loadFile(const QString& path)
+const QString rtfViewer::drawingFace = QStringLiteral("Courier New");
+
+static QTextCharFormat drawingFormat()
+{
+    QTextCharFormat format;
+    format.setFontFamilies({rtfViewer::drawingFace});
+    format.setFontFixedPitch(true);
+    return format;
+}
+
+void rtfViewer::insertDrawing(const QString& text)
+{
+    const QTextCharFormat insertion = box1_->currentCharFormat();
+    box1_->mergeCurrentCharFormat(drawingFormat());
+    insertText(text);
+    box1_->setCurrentCharFormat(insertion);
+}
+
+void rtfViewer::setDrawingFace(int position, int length)
+{
+    QTextCursor cursor(box1_->document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + length, QTextCursor::KeepAnchor);
+    cursor.mergeCharFormat(drawingFormat());
+}
+
+namespace
+{
+
+// A file read into a document of its own, away from the window.
+struct ReadFile {
+    std::unique_ptr<QTextDocument> document; // null when the file could not be read
+    int splitParagraphs = 0;
+};
+
+ReadFile readFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    QTextDocument loaded;
-    if (!rtf::read(file.readAll(), &loaded).ok) return false;
-    box1_->setDocument(loaded.clone(box1_));
-    box1_->document()->setUndoRedoEnabled(false);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    auto document = std::make_unique<QTextDocument>();
+    document->setUndoRedoEnabled(false);
+    const rtf::ReadResult result = rtf::read(file.readAll(), document.get());
+    if (!result.ok) return {};
+    return {std::move(document), result.splitParagraphs};
+}
+
+} // namespace
+
+bool rtfViewer::loadFile(const QString& path)
+{
+    ReadFile read = readFile(path);
+    return takeDocument(read.document.release(), read.splitParagraphs);
+}
+
+void rtfViewer::openFile(const QString& path)
+{
+    if (opening_) return;
+    // Reading a big file takes seconds; the window and its document stay usable meanwhile
+    // and the new document takes the old one's place when it is complete.
+    auto read = std::make_shared<ReadFile>();
+    QThread* const windowThread = thread();
+    opening_ = QThread::create([path, read, windowThread] {
+        *read = readFile(path);
+        if (read->document) read->document->moveToThread(windowThread);
+    });
+    const QFileInfo file(path);
+    const QString megabytes = QLocale().toString(file.size() / 1e6, 'f', 1);
+    auto* note = new QProgressDialog(
+        QString::fromUtf8(texts_->opening).arg(file.fileName(), megabytes), QString(), 0, 0, this);
+    note->setWindowTitle(windowTitle());
+    note->setWindowModality(Qt::NonModal);
+    note->setMinimumDuration(kOpeningNoteDelay);
+    note->setValue(0);
+    mnuOtvor_->setEnabled(false);
+    connect(opening_, &QThread::finished, opening_, &QObject::deleteLater);
+    connect(opening_, &QThread::finished, this, [this, read, note] {
+        delete note;
+        mnuOtvor_->setEnabled(true);
+        takeDocument(read->document.release(), read->splitParagraphs);
+    });
+    opening_->start();
+}
+
+bool rtfViewer::takeDocument(QTextDocument* document, int splitParagraphs)
+{
+    if (!document) return false;
+    // The box owns the document from now on and deletes the one it showed before.
+    document->setParent(box1_);
+    box1_->setDocument(document);
+    if (splitParagraphs > 0) {
+        // Said without holding anything up: the document is there to be read.
+        auto* box = new QMessageBox(
+            QMessageBox::Information, windowTitle(),
+            QString::fromUtf8(texts_->split).arg(QLocale().toString(rtf::kLongestParagraph)),
+            QMessageBox::Ok, this);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    }
     return true;
 }
 
@@ -216,15 +326,13 @@ bool rtfViewer::saveToFile(const QString& path)
                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     // Written beside the target and moved over it: a failed save leaves the old file whole.
-    QSaveFile file(path);
     rtf::WriteOptions options;
     options.charset = charset_;
-    const QByteArray data = rtf::write(*box1_->document(), options);
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit())
-        return true;
-    QMessageBox::warning(this, windowTitle(),
-                         QString::fromUtf8(texts_->saveFailed)
-                             .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const QString failure = saveFile(path, rtf::write(*box1_->document(), options));
+    if (failure.isEmpty()) return true;
+    QMessageBox::warning(
+        this, windowTitle(),
+        QString::fromUtf8(texts_->saveFailed).arg(QDir::toNativeSeparators(path), failure));
     return false;
 }
 
@@ -239,7 +347,7 @@ void rtfViewer::open()
 {
     const QString path =
         QFileDialog::getOpenFileName(this, QString(), setup_.programFolder, QLatin1String(kFilter));
-    if (!path.isEmpty()) loadFile(path);
+    if (!path.isEmpty()) openFile(path);
 }
 
 void rtfViewer::save()

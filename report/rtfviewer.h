@@ -2,10 +2,13 @@
 
 #include <QFont>
 #include <QMainWindow>
+#include <QPointer>
+#include <QThread>
 
 class QAction;
 class QLabel;
 class QPrinter;
+class QTextDocument;
 class QTextEdit;
 
 namespace orvinel
@@ -34,9 +37,20 @@ public:
     void setText(const QString& text);
     void setDocumentCharset(int charset);
     void setDocumentFace(const QString& face);
+    // The figure drawings of the reports: rows of asterisks whose points must stand in columns,
+    // so they are written in a fixed-pitch face. The insertion face stays as it was.
+    static const QString drawingFace;
+    void insertDrawing(const QString& text);
+    void setDrawingFace(int position, int length); // on text already in the document
 
     // Open, Save and Print without their dialogs; false when the command did not complete.
     bool loadFile(const QString& path);
+    // Open as the menu does it: the file is read on a thread of its own while the window and
+    // its document stay usable; a note says what is going on when it takes longer than
+    // kOpeningNoteDelay.
+    void openFile(const QString& path);
+    bool isOpening() const { return opening_ != nullptr; }
+    static constexpr int kOpeningNoteDelay = 1000; // ms
     // Asks the overwrite question for an existing file; a failed write shows why.
     bool saveToFile(const QString& path);
     bool print(QPrinter* printer);
@@ -54,6 +68,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool takeDocument(QTextDocument* document, int splitParagraphs);
+
     const Texts* texts_;
     Setup setup_;
     int charset_ = 0;
@@ -63,6 +79,7 @@ private:
     QAction* mnuSpeich_ = nullptr;
     QAction* mnuPrint_ = nullptr;
     QAction* mnuClose_ = nullptr;
+    QPointer<QThread> opening_; // reads the file being opened
 };
 
 } // namespace orvinel

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -258,6 +259,19 @@ private slots:
         QCOMPARE(document()->text(), "\nWill it rain? (" + today() + ")\n\n" + figureLines + "\n" +
                                          caveText(number, 4));
         QVERIFY(!document()->isHidden());
+
+        // The drawing rows, and nothing else, stand in the fixed-pitch face.
+        QStringList drawing;
+        QTextDocument* text = document()->box()->document();
+        for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextCharFormat format = it.fragment().charFormat();
+                if (format.fontFamilies().toStringList() == QStringList{rtfViewer::drawingFace} &&
+                    format.fontFixedPitch())
+                    drawing << it.fragment().text();
+            }
+        }
+        QCOMPARE(drawing, w->sketch().picture.split('\n'));
     }
 
     void reportTwiceReplaces()

@@ -173,6 +173,49 @@ private slots:
         QVERIFY2(message.contains(stored) && message.contains("\"webengl\""), qPrintable(message));
     }
 
+    void mailLinks_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("plain address") << "mailto:info@orvinel.example.net" << true;
+        QTest::newRow("with a subject") << "mailto:info@example.org?subject=Orvinel%201.0" << true;
+        QTest::newRow("attachment") << "mailto:x@y.org?attach=/etc/passwd" << false;
+        QTest::newRow("attachment, other spelling")
+            << "mailto:x@y.org?Attachment=~/.ssh/id_rsa" << false;
+        QTest::newRow("subject and attachment")
+            << "mailto:x@y.org?subject=Hi&attach=/etc/passwd" << false;
+        QTest::newRow("copy to another") << "mailto:x@y.org?cc=z@w.org" << false;
+        QTest::newRow("body") << "mailto:x@y.org?body=text" << false;
+        QTest::newRow("two addresses") << "mailto:x@y.org,z@w.org" << false;
+        QTest::newRow("address only in the query") << "mailto:?to=x@y.org" << false;
+        QTest::newRow("encoded query") << "mailto:x@y.org%3Fattach=/etc/passwd" << false;
+        QTest::newRow("line break") << "mailto:x@y.org%0D%0Abcc:z@w.org" << false;
+        QTest::newRow("fragment") << "mailto:x@y.org#top" << false;
+    }
+    void mailLinks()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, opened);
+        SettingsStore::write("posta", stored);
+        QString rejected;
+        QCOMPARE(Kontakt::address(Kontakt::Link::Mail, "engl", &rejected),
+                 opened ? QUrl(stored) : QUrl());
+        QCOMPARE(rejected, opened ? QString() : stored);
+
+        auto w = open("engl");
+        QString message;
+        if (!opened) // the warning is read and dismissed as soon as it is up
+            QTimer::singleShot(0, this, [&message] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    message = box->text();
+                    box->close();
+                }
+            });
+        w->openMail();
+        QCOMPARE(opened_, opened ? QList<QUrl>{QUrl(stored)} : QList<QUrl>{});
+        QCOMPARE(message.contains("\"posta\""), !opened);
+    }
+
     void registeredAsKontakt()
     {
         registerKontakt();

@@ -1,3 +1,4 @@
+#include "fluidmusicdevice.h"
 #include "notedata.h"
 #include "smf.h"
 
@@ -65,19 +66,21 @@ struct Render {
     double endOfMusic = -1; // seconds until the player reached the file's last tick
     double rms = 0;
     float peak = 0;
+    long clipped = 0;    // samples at or beyond full scale
+    double quietest = 0; // the lowest RMS of the whole four-second windows of the music
 };
 
 // Plays a MIDI file through FluidSynth into memory, as fast as it renders.
 Render render(const QString& midiFile, double limitSeconds)
 {
-    constexpr int kRate = 22050;
     constexpr int kBlock = 512;
     fluid_settings_t* settings = new_fluid_settings();
-    fluid_settings_setnum(settings, "synth.sample-rate", kRate);
+    // The music device's own sound, at its sample rate, rendered as fast as it goes.
+    orvinel::FluidMusicDevice::applySynthSettings(settings);
+    double rate = 44100;
+    fluid_settings_getnum(settings, "synth.sample-rate", &rate);
     fluid_settings_setstr(settings, "player.timing-source", "sample");
     fluid_settings_setint(settings, "synth.lock-memory", 0);
-    fluid_settings_setint(settings, "synth.reverb.active", 0);
-    fluid_settings_setint(settings, "synth.chorus.active", 0);
     fluid_synth_t* synth = new_fluid_synth(settings);
     Render result;
     if (fluid_synth_sfload(synth, "/usr/share/sounds/sf2/default-GM.sf2", 1) != FLUID_FAILED) {
@@ -87,18 +90,28 @@ Render render(const QString& midiFile, double limitSeconds)
         std::vector<float> left(kBlock), right(kBlock);
         double sum = 0;
         long frames = 0;
+        const long window = long(4 * rate);
+        double windowSum = 0;
+        result.quietest = 1;
         while (fluid_player_get_status(player) == FLUID_PLAYER_PLAYING &&
-               frames < limitSeconds * kRate) {
+               frames < limitSeconds * rate) {
             fluid_synth_write_float(synth, kBlock, left.data(), 0, 1, right.data(), 0, 1);
             for (int i = 0; i < kBlock; ++i) {
-                sum += double(left[i]) * left[i] + double(right[i]) * right[i];
+                const double square = double(left[i]) * left[i] + double(right[i]) * right[i];
+                sum += square;
+                windowSum += square;
                 result.peak = std::max({result.peak, std::abs(left[i]), std::abs(right[i])});
+                result.clipped += (std::abs(left[i]) >= 1) + (std::abs(right[i]) >= 1);
             }
             frames += kBlock;
+            if (frames % window < kBlock && result.endOfMusic < 0) {
+                result.quietest = std::min(result.quietest, std::sqrt(windowSum / (2.0 * window)));
+                windowSum = 0;
+            }
             const int total = fluid_player_get_total_ticks(player);
             if (result.endOfMusic < 0 && total > 0 &&
                 fluid_player_get_current_tick(player) >= total)
-                result.endOfMusic = double(frames) / kRate;
+                result.endOfMusic = frames / rate;
         }
         result.rms = frames ? std::sqrt(sum / (2.0 * frames)) : 0;
         delete_fluid_player(player);
@@ -256,7 +269,7 @@ private slots:
         QTest::newRow("second") << "carmina2" << 110.0 << 130.0;
     }
 
-    // The built files, played through the system soundfont: they sound, do not clip, and last
+    // The built files, played as the music device plays them: they sound, do not clip, and last
     // as long as their scores say.
     void introPieces()
     {
@@ -277,7 +290,11 @@ private slots:
                  qPrintable(
                      QStringLiteral("played %1 s, composed %2 s").arg(r.endOfMusic).arg(composed)));
         QVERIFY2(r.rms > 0.003, qPrintable(QString::number(r.rms)));
+        qInfo("%s: peak %.3f, %ld samples clipped, rms %.4f, quietest %.4f", qPrintable(name),
+              r.peak, r.clipped, r.rms, r.quietest);
         QVERIFY2(r.peak < 1.0, qPrintable(QString::number(r.peak)));
+        // Taming the loud passages must not sink the soft ones below hearing.
+        QVERIFY2(r.quietest > 0.004, qPrintable(QString::number(r.quietest)));
     }
 };
 

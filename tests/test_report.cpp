@@ -1,19 +1,24 @@
 #include "appwindows.h"
 #include "chartreport.h"
+#include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
 #include "languagelocale.h"
 #include "randomsource.h"
+#include "rtf.h"
 #include "rtfviewer.h"
+#include "savefile.h"
 #include "sharedvalues.h"
 #include "tisak.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -40,6 +45,50 @@ std::unique_ptr<rtfViewer> viewer(const QString& language)
     return std::make_unique<rtfViewer>(
         rtfViewer::Setup{language, QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
 }
+
+// The text in the fixed-pitch drawing face, one entry per paragraph that has any.
+QStringList drawingRows(const QTextDocument* document)
+{
+    QStringList rows;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QString row;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (format.fontFamilies().toStringList() == QStringList{rtfViewer::drawingFace} &&
+                format.fontFixedPitch())
+                row += it.fragment().text();
+        }
+        if (!row.isEmpty()) rows << row;
+    }
+    return rows;
+}
+
+// A disk that takes `capacity` bytes, at most `chunk` of them a write, and then is full.
+class FillingDevice : public QIODevice
+{
+public:
+    FillingDevice(qint64 capacity, qint64 chunk) : capacity_(capacity), chunk_(chunk)
+    {
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char*, qint64 length) override
+    {
+        if (capacity_ == 0) {
+            setErrorString(QStringLiteral("No space left on device"));
+            return -1;
+        }
+        const qint64 n = std::min({length, chunk_, capacity_});
+        capacity_ -= n;
+        return n;
+    }
+
+private:
+    qint64 capacity_;
+    qint64 chunk_;
+};
 
 void feedMothers(std::initializer_list<int> rows)
 {
@@ -219,6 +268,48 @@ private slots:
         QTRY_VERIFY(!appwindows::existing("rtfViewer"));
     }
 
+    // The asterisks stand in columns only in a fixed-pitch face; texts and headings keep theirs.
+    void chartReportDrawingsAreFixedPitch()
+    {
+        installFontSubstitutions();
+        QVERIFY(QFontInfo(QFont(rtfViewer::drawingFace)).fixedPitch());
+        shared().languageCode = "hrv";
+        auto* main = new geomancija;
+        feedMothers({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
+        main->readingClicked(0);
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("?"); };
+        main->mnuTiskClicked();
+        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        QVERIFY(document);
+        QTextDocument* text = document->box()->document();
+        const QStringList rows = drawingRows(text);
+        QCOMPARE(rows.size(), 15 * 4);
+        QCOMPARE(rows.mid(0, 4), (QStringList{"  * ", "  * ", "*  *", "  * "}));
+        for (const QString& row : rows)
+            QVERIFY2(row == "  * " || row == "*  *", qPrintable(row));
+        // The heading and the name beside the drawing stay in the insertion face.
+        const QTextBlock heading = text->findBlock(int(document->text().indexOf("1. ")));
+        QCOMPARE(heading.begin().fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{"Arial"});
+        const QTextBlock last = heading.next().next().next().next();
+        QCOMPARE(last.text(), QString::fromUtf8("  *   (Dječak)"));
+        QTextBlock::iterator name = last.begin();
+        ++name;
+        QCOMPARE(name.fragment().text(), QString::fromUtf8("  (Dječak)"));
+        QCOMPARE(name.fragment().charFormat().fontFamilies().toStringList(), QStringList{"Arial"});
+
+        // The saved file names the face as fixed-pitch.
+        const QString path = dir_.filePath("drawings.rtf");
+        QVERIFY(document->saveToFile(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().contains("\\fmodern\\fprq1\\fcharset238 Courier New;}"));
+
+        document->close();
+        main->close();
+        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+    }
+
     void germanHeadingOfHouseFour()
     {
         shared().languageCode = "germ";
@@ -350,6 +441,103 @@ private slots:
             QVERIFY(!w->print(&none));
             QCOMPARE(message, printFailed);
         }
+    }
+
+    // The menu's Open reads on a thread of its own: meanwhile the window and its document
+    // stay usable, and the new document replaces the old one only when it is complete.
+    void openingLeavesTheWindowUsable()
+    {
+        const QString path = dir_.filePath("many.rtf");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\\rtf1\\ansi " +
+                       QByteArray("word \\b bold\\b0  word\\par ").repeated(20'000) + "}");
+        }
+        auto w = viewer("engl");
+        auto* open = w->findChild<QAction*>("mnuOtvor");
+        w->insertText("before");
+        w->openFile(path);
+        QVERIFY(w->isOpening());
+        QVERIFY(!open->isEnabled());
+        w->insertText(" and after");
+        QVERIFY(w->text().endsWith("before and after"));
+        QTRY_VERIFY(!w->isOpening());
+        QVERIFY(open->isEnabled());
+        QCOMPARE(w->box()->document()->blockCount(), 20'000);
+        QVERIFY(w->text().startsWith("word bold word\nword bold word\n"));
+
+        // A file that is no RTF changes nothing.
+        const QString other = dir_.filePath("plain.rtf");
+        {
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("plain text");
+        }
+        QTextDocument* shown = w->box()->document();
+        w->openFile(other);
+        QTRY_VERIFY(!w->isOpening());
+        QCOMPARE(w->box()->document(), shown);
+
+        // Closing the window while a file is read waits for the reading to end.
+        w->openFile(path);
+        w.reset();
+    }
+
+    void brokenParagraphsAreMentioned()
+    {
+        const QString path = dir_.filePath("long.rtf");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\\rtf1\\ansi " + QByteArray("word ").repeated(rtf::kLongestParagraph) +
+                       "}");
+        }
+        auto w = viewer("engl");
+        QVERIFY(w->loadFile(path));
+        QCOMPARE(w->box()->document()->blockCount(), 5);
+        // Said beside the document, which can be read at once.
+        auto* note = w->findChild<QMessageBox*>();
+        QVERIFY(note && note->isVisible() && !note->isModal());
+        QVERIFY2(note->text().contains(QLocale().toString(rtf::kLongestParagraph)),
+                 qPrintable(note->text()));
+    }
+
+    void writeAllSaysWhyAWriteStopped_data()
+    {
+        QTest::addColumn<qint64>("capacity");
+        QTest::addColumn<qint64>("chunk");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("room for all") << qint64(100) << qint64(1000) << true;
+        QTest::newRow("in small steps") << qint64(1000) << qint64(7) << true;
+        QTest::newRow("full on the way") << qint64(60) << qint64(1000) << false;
+        QTest::newRow("full in small steps") << qint64(60) << qint64(7) << false;
+        QTest::newRow("full from the start") << qint64(0) << qint64(1000) << false;
+    }
+    void writeAllSaysWhyAWriteStopped()
+    {
+        QFETCH(qint64, capacity);
+        QFETCH(qint64, chunk);
+        QFETCH(bool, written);
+        FillingDevice disk(capacity, chunk);
+        QCOMPARE(writeAll(disk, QByteArray(100, 'x')), written);
+        QCOMPARE(disk.errorString(),
+                 written ? QString("Unknown error") : QString("No space left on device"));
+    }
+
+    void saveFileSaysWhy()
+    {
+        // A real full device: the system's word for it comes through.
+        QFile full("/dev/full");
+        if (full.open(QIODevice::WriteOnly)) {
+            QVERIFY(!writeAll(full, QByteArray(100000, 'x')));
+            QCOMPARE(full.errorString(), qt_error_string(ENOSPC));
+        }
+        QCOMPARE(saveFile(dir_.filePath("no/such/folder/a.rtf"), "x"), qt_error_string(ENOENT));
+        QCOMPARE(saveFile(dir_.filePath("saved.rtf"), "{\\rtf1 x}"), QString());
+        QFile saved(dir_.filePath("saved.rtf"));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("{\\rtf1 x}"));
     }
 
     void printing()

@@ -232,6 +232,101 @@ private slots:
         QCOMPARE(copy.lastBlock().charFormat().fontPointSize(), 10.0);
     }
 
+    // A fixed-pitch face is written as one, so that a word processor without it takes another
+    // fixed-pitch face, and it reads back as one.
+    void fixedPitchFaces_data()
+    {
+        QTest::addColumn<QByteArray>("entry"); // of the font table
+        QTest::addColumn<bool>("fixed");
+        QTest::newRow("modern, fixed") << QByteArray("{\\f1\\fmodern\\fprq1 Courier New;}") << true;
+        QTest::newRow("modern only") << QByteArray("{\\f1\\fmodern Courier New;}") << true;
+        QTest::newRow("fixed pitch only") << QByteArray("{\\f1\\fnil\\fprq1 Courier New;}") << true;
+        QTest::newRow("modern, variable")
+            << QByteArray("{\\f1\\fmodern\\fprq2 Courier New;}") << false;
+        QTest::newRow("swiss") << QByteArray("{\\f1\\fswiss\\fprq2 Courier New;}") << false;
+    }
+    void fixedPitchFaces()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(bool, fixed);
+        QTextDocument read;
+        QVERIFY(rtf::read("{\\rtf1{\\fonttbl{\\f0 Arial;}" + entry + "}a\\f1 b\\par}", &read).ok);
+        QTextBlock::iterator second = read.begin().begin();
+        QCOMPARE(second.fragment().charFormat().fontFixedPitch(), false); // "a" in Arial
+        ++second;
+        QCOMPARE(second.fragment().charFormat().fontFamilies().toStringList(),
+                 QStringList{"Courier New"});
+        QCOMPARE(second.fragment().charFormat().fontFixedPitch(), fixed);
+
+        const QByteArray written = rtf::write(read, {238});
+        QCOMPARE(written.contains("\\fmodern\\fprq1\\fcharset238 Courier New;}"), fixed);
+        QCOMPARE(written.contains("\\fnil\\fcharset238 Courier New;}"), !fixed);
+        QVERIFY2(written.contains("\\fnil\\fcharset238 Arial;}"), written.constData());
+    }
+
+    // A paragraph too long to lay out in reasonable time is broken into several, at blanks
+    // where it has any, and nothing of its text or its formatting is lost.
+    void longParagraphsAreBroken_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("paragraphs"); // of the file
+        QTest::addColumn<QList<int>>("lengths");     // of the paragraphs read
+        const int n = int(rtf::kLongestParagraph);
+        // A paragraph of `total` characters read as pieces: the first, then as many full ones
+        // as fit, then the rest.
+        auto pieces = [n](int total, int first) {
+            QList<int> lengths{first};
+            for (total -= first; total > 0; total -= n)
+                lengths << std::min(total, n);
+            return lengths;
+        };
+        const int count = 5 * n / 2; // two and a half times too long
+        const QString words = QString("word ").repeated(count / 5);
+        QTest::newRow("short ones stay whole")
+            << QByteArray("one\\par two") << QStringList{"one", "two"} << QList<int>{3, 3};
+        QTest::newRow("at blanks") << words.toLatin1() << QStringList{words} << pieces(count, n);
+        QTest::newRow("at blanks, in formatting runs")
+            << QByteArray("word \\b bold\\b0  word ").repeated(count / 15) + "\\par end"
+            << QStringList{QString("word bold word ").repeated(count / 15), "end"}
+            << pieces(count / 15 * 15, n) + QList<int>{3};
+        QTest::newRow("without blanks")
+            << QByteArray("x").repeated(count) << QStringList{QString("x").repeated(count)}
+            << pieces(count, n);
+        QTest::newRow("not inside a surrogate pair")
+            << "a" + QByteArray("\\u-10179?\\u-8704?").repeated(count / 2)
+            << QStringList{"a" + QString::fromUtf8("\U0001F600").repeated(count / 2)}
+            << pieces(count + 1, n - 1);
+        QTest::newRow("two long paragraphs")
+            << words.toLatin1() + "\\par " + words.toLatin1() << QStringList{words, words}
+            << pieces(count, n) + pieces(count, n);
+    }
+    void longParagraphsAreBroken()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, paragraphs);
+        QFETCH(QList<int>, lengths);
+        QTextDocument document;
+        const rtf::ReadResult result = rtf::read("{\\rtf1\\ansi " + body + "}", &document);
+        QVERIFY(result.ok);
+        QList<int> read;
+        QString text;
+        int bold = 0;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            read << int(block.text().size());
+            text += block.text();
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().fontWeight() == QFont::Bold)
+                    bold += int(it.fragment().text().size());
+        }
+        QCOMPARE(read, lengths);
+        QCOMPARE(text, paragraphs.join(QString()));
+        const auto tooLong =
+            std::count_if(paragraphs.begin(), paragraphs.end(),
+                          [](const QString& p) { return p.size() > rtf::kLongestParagraph; });
+        QCOMPARE(result.splitParagraphs, int(tooLong));
+        QCOMPARE(bold, int(body.count("bold") * 4));
+    }
+
     void pageBreaks()
     {
         QTextDocument document;

@@ -8,6 +8,7 @@
 #include "preglednik.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
+#include "twips.h"
 #include "usercopy.h"
 
 #include <QAction>
@@ -627,6 +628,17 @@ private slots:
         }
         QCOMPARE(counts, points);
         QCOMPARE(rows.begin()->first, caption == "Ammisio" ? 16 : 24);
+    }
+
+    void allFiguresKeepTheirSize()
+    {
+        frmSveFig w;
+        w.show();
+        const QSize design = twips::size(10695, 4995);
+        QCOMPARE(w.size(), design);
+        // The frames do not follow the window, so it cannot be resized.
+        QCOMPARE(w.minimumSize(), design);
+        QCOMPARE(w.maximumSize(), design);
     }
 
     void emptyTableShowsNothing()

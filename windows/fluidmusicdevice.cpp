@@ -3,8 +3,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <fluidsynth.h>
-
 #include <vector>
 
 namespace orvinel
@@ -51,7 +49,7 @@ struct FluidMusicDevice::Engine {
         const QString soundfont = systemSoundfont();
         if (soundfont.isEmpty()) return;
         settings = new_fluid_settings();
-        fluid_settings_setnum(settings, "synth.gain", kGain);
+        applySynthSettings(settings);
         synth = new_fluid_synth(settings);
         if (fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) == FLUID_FAILED)
             return;
@@ -94,6 +92,13 @@ FluidMusicDevice::~FluidMusicDevice()
     }
     wake_.notify_all();
     worker_.join();
+}
+
+void FluidMusicDevice::applySynthSettings(fluid_settings_t* settings)
+{
+    fluid_settings_setnum(settings, "synth.gain", kGain);
+    fluid_settings_setint(settings, "synth.reverb.active", 1);
+    fluid_settings_setint(settings, "synth.chorus.active", 1);
 }
 
 QString FluidMusicDevice::systemSoundfont()

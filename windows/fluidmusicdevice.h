@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <fluidsynth.h>
+
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -34,8 +36,10 @@ public:
 
     // The first General MIDI soundfont of the system, or empty.
     static QString systemSoundfont();
-    // Louder than FluidSynth's quiet default, so the music is heard at normal volume.
+    // The synthesiser as the device plays: louder than FluidSynth's quiet default, so the
+    // music is heard at normal volume, with reverb and chorus. Tests render with the same.
     static constexpr double kGain = 0.8;
+    static void applySynthSettings(fluid_settings_t* settings);
 
 private:
     struct Engine;

@@ -57,7 +57,9 @@ frmSveFig::frmSveFig(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("frmSveFig"));
     setWindowTitle(QStringLiteral("Figurae Orvinel"));
     paintBackground(this);
-    resize(twips::size(10695, 4995));
+    // The frames stand where the design puts them; a larger window would only crop them or
+    // leave empty space, so the window keeps its design size.
+    setFixedSize(twips::size(10695, 4995));
 
     // Frames as the design draws them: the caption sits on the top line, so the points
     // below it keep the room the design gives them.

@@ -15,9 +15,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyleOptionFocusRect>
+#include <QUrlQuery>
 
 #include <algorithm>
 
@@ -261,11 +263,26 @@ const Kontakt::Target* Kontakt::target(Link link, const QString& languageCode)
     return hrv ? &kCroatianPage : germ ? &kGermanPage : engl ? &kEnglishPage : nullptr;
 }
 
+// One plain address and at most a subject: other fields (attach, cc, bcc, body, ...) would let
+// whoever edits the settings make the mail program attach files or write to others.
+static bool isPlainMailLink(const QUrl& url)
+{
+    static const QRegularExpression address(
+        QStringLiteral(R"(^[A-Za-z0-9.!#$%&'*+/=^_`{|}~-]+@[A-Za-z0-9-]+(\.[A-Za-z0-9-]+)+$)"));
+    if (url.hasFragment() || !url.authority().isEmpty() ||
+        !address.match(url.path(QUrl::FullyDecoded)).hasMatch())
+        return false;
+    const auto fields = QUrlQuery(url).queryItems();
+    return fields.isEmpty() ||
+           (fields.size() == 1 &&
+            fields.front().first.compare(QLatin1String("subject"), Qt::CaseInsensitive) == 0);
+}
+
 bool Kontakt::isAllowed(const QUrl& url)
 {
     if (!url.isValid() || url.isRelative()) return false;
     const QString scheme = url.scheme().toLower();
-    if (scheme == QLatin1String("mailto")) return url.path().contains(QLatin1Char('@'));
+    if (scheme == QLatin1String("mailto")) return isPlainMailLink(url);
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
         return !url.host().isEmpty();
     return false;

@@ -50,7 +50,8 @@ public:
         const char* builtIn;
     };
     static const Target* target(Link link, const QString& languageCode);
-    // Only mail, web and secure web addresses are handed on.
+    // Only web and secure web addresses and plain mail addresses (with at most a subject) are
+    // handed on.
     static bool isAllowed(const QUrl& url);
     // The address a link leads to for a language: the stored one, or the built-in one while
     // none is stored. Empty for a language without a target, and for a stored address that

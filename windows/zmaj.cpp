@@ -251,10 +251,12 @@ void zmaj::mnuTiskClicked()
     document->setDocumentCharset(238);
     document->setText(br + answer + QStringLiteral(" (") + date + QLatin1Char(')') + br + br);
     document->setInsertionSize(10);
+    const int drawingAt = int(document->text().size());
     document->setText(document->text() + sketch_.picture + QLatin1Char(' ') + sketch_.name);
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
     const int k = reading_.textChoice();
     document->setText(document->text() + br + text1_[k - 1]->toPlainText());
+    document->setDrawingFace(drawingAt, int(sketch_.picture.size()));
     appwindows::openFrom(mainWindow(), QStringLiteral("rtfViewer"));
     // A document window the user minimised earlier comes back to show the new report.
     if (document && document->isMinimized()) document->showNormal();

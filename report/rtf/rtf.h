@@ -16,7 +16,16 @@ struct ReadResult {
     // what was wrong in error.
     bool ok = true;
     QString error;
+    // Paragraphs longer than kLongestParagraph that were broken into several.
+    int splitParagraphs = 0;
 };
+
+// Qt lays a paragraph out as a whole, and the window stands still meanwhile: a paragraph of
+// millions of characters holds it up for minutes, and even when a document of paragraphs of
+// 100,000 characters is set into the window it stands still for seconds. Longer paragraphs
+// are broken, at a blank where there is one, into paragraphs of at most this many characters
+// (about three printed pages).
+inline constexpr qsizetype kLongestParagraph = 10'000;
 
 // Replaces the document's contents with the RTF data.
 ReadResult read(const QByteArray& rtf, QTextDocument* document);

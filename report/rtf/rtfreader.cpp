@@ -30,6 +30,8 @@ enum class Cmd : uint8_t {
     // Font table and colour table entries.
     FontCharset,
     FontCodePage,
+    FontFixedPitch,
+    FontPitch,
     Red,
     Green,
     Blue,
@@ -160,6 +162,8 @@ constexpr Word kWords[] = {
     {"deff", Cmd::DefaultFont},
     {"fcharset", Cmd::FontCharset},
     {"cpg", Cmd::FontCodePage},
+    {"fmodern", Cmd::FontFixedPitch},
+    {"fprq", Cmd::FontPitch},
     {"red", Cmd::Red},
     {"green", Cmd::Green},
     {"blue", Cmd::Blue},
@@ -408,6 +412,7 @@ ReadResult Reader::read(const QByteArray& data)
 
     ReadResult result;
     result.error = problems.join(QStringLiteral("; "));
+    result.splitParagraphs = m_splitParagraphs;
     return result;
 }
 
@@ -472,6 +477,12 @@ void Reader::controlWord(const Token& token)
             break;
         case Cmd::FontCodePage:
             m_font.codePage = param;
+            break;
+        case Cmd::FontFixedPitch:
+            m_font.fixedPitch = true;
+            break;
+        case Cmd::FontPitch:
+            m_font.fixedPitch = param == 1;
             break;
         default:
             break;
@@ -797,9 +808,35 @@ void Reader::flushRun()
         }
         m_textHasSurrogate = false;
     }
-    m_cursor->insertText(m_text, charFormat(m_textProps));
+    insertRun(m_text);
     m_text.clear();
     m_blockHasText = true;
+}
+
+void Reader::insertRun(const QString& run)
+{
+    const QTextCharFormat format = charFormat(m_textProps);
+    QStringView text = run;
+    while (m_blockLength + text.size() > kLongestParagraph) {
+        // Break after the last blank that keeps the block within bounds; without one, at the
+        // bound itself, but never between the halves of a surrogate pair.
+        const qsizetype room = kLongestParagraph - m_blockLength;
+        qsizetype cut = text.left(room).lastIndexOf(QLatin1Char(' ')) + 1;
+        if (cut == 0 && m_blockLength == 0) {
+            cut = room;
+            if (text.at(cut - 1).isHighSurrogate()) --cut;
+        }
+        m_cursor->insertText(text.left(cut).toString(), format);
+        text = text.mid(cut);
+        ParaProps piece = m_blockProps;
+        piece.pageBreakBefore = false;
+        m_cursor->insertBlock(blockFormat(piece), format);
+        m_blockLength = 0;
+        if (!m_splitBlock) ++m_splitParagraphs;
+        m_splitBlock = true;
+    }
+    m_cursor->insertText(text.size() == run.size() ? run : text.toString(), format);
+    m_blockLength += text.size();
 }
 
 void Reader::ensureBlock()
@@ -813,6 +850,8 @@ void Reader::ensureBlock()
     m_cursor->insertBlock(blockFormat(props), charFormat(state().chars));
     m_blockProps = props;
     m_blockHasText = false;
+    m_blockLength = 0;
+    m_splitBlock = false;
 }
 
 void Reader::endParagraph()
@@ -910,8 +949,11 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
     const int fontNumber = props.font < 0 ? m_defaultFont : props.font;
     auto font = m_fonts.constFind(fontNumber);
     if (font == m_fonts.constEnd()) font = m_fonts.constFind(m_defaultFont);
-    if (font != m_fonts.constEnd() && !font->name.isEmpty())
+    if (font != m_fonts.constEnd() && !font->name.isEmpty()) {
         format.setFontFamilies(QStringList{font->name});
+        // Where the face is missing, another fixed-pitch one keeps the columns.
+        if (font->fixedPitch) format.setFontFixedPitch(true);
+    }
     format.setFontPointSize(props.halfPoints / 2.0);
     format.setFontWeight(props.bold ? QFont::Bold : QFont::Normal);
     format.setFontItalic(props.italic);

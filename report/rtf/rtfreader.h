@@ -73,6 +73,7 @@ private:
         QString name;
         int charset = -1;
         int codePage = -1;
+        bool fixedPitch = false; // \fmodern or \fprq1
     };
 
     void groupStart();
@@ -87,6 +88,7 @@ private:
     // Body text.
     void beginText();
     void flushRun();
+    void insertRun(const QString& run);
     void endParagraph();
     void ensureBlock();
     void applyBlockFormat(ParaProps props);
@@ -135,6 +137,9 @@ private:
     CharProps m_textProps; // its formatting
     bool m_textHasSurrogate = false;
     bool m_blockHasText = false;
+    qsizetype m_blockLength = 0; // characters of the current block in the document
+    bool m_splitBlock = false;   // the current paragraph has been broken already
+    int m_splitParagraphs = 0;
     bool m_pendingBlock = false;   // a \par ended the last block; the next one starts with text
     bool m_pageBreakNext = false;  // a \page waits for the next block
     bool m_blockPageBreak = false; // the current block follows a \page

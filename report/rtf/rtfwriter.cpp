@@ -72,7 +72,13 @@ QByteArray Writer::write()
         delimit = false;
         head += '{';
         controlWord(head, "f", int(i), delimit);
-        controlWord(head, "fnil", delimit);
+        // A fixed-pitch face says so, so that a reader without it picks another fixed-pitch one.
+        if (m_fixedPitch.contains(int(i))) {
+            controlWord(head, "fmodern", delimit);
+            controlWord(head, "fprq", 1, delimit);
+        } else {
+            controlWord(head, "fnil", delimit);
+        }
         controlWord(head, "fcharset", m_charset, delimit);
         // A semicolon ends the name, so one inside it goes as a hex byte.
         const QStringList parts = m_faces.at(i).split(QLatin1Char(';'));
@@ -126,6 +132,7 @@ Writer::RunProps Writer::runProps(const QTextCharFormat& format)
     else
         face = m_defaultFont.family();
     run.font = fontIndex(face);
+    if (format.fontFixedPitch()) m_fixedPitch.insert(run.font);
 
     qreal points = 0;
     if (format.hasProperty(QTextFormat::FontPointSize))

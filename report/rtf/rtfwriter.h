@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QStringView>
 
 #include <optional>
@@ -75,6 +76,7 @@ private:
 
     QList<QString> m_faces; // \f index -> face
     QHash<QString, int> m_faceIndex;
+    QSet<int> m_fixedPitch; // faces written as fixed-pitch
     QList<QColor> m_colors; // \cf index - 1 -> colour
     QHash<QRgb, int> m_colorIndex;
     std::vector<std::optional<RunProps>> m_runCache; // by the document's format index
