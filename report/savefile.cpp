@@ -1,5 +1,6 @@
 #include "savefile.h"
 
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -20,6 +21,11 @@ bool writeAll(QIODevice& device, const QByteArray& data)
 
 QString saveFile(const QString& path, const QByteArray& data)
 {
+    // Saving renames a new file over the target: over a device or other special file that
+    // would replace it rather than write to it.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return target.isDir() ? qt_error_string(EISDIR) : QStringLiteral("Not an ordinary file");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (!writeAll(file, data)) return file.errorString();

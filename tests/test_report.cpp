@@ -22,6 +22,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 #include "testsupport.h"
 
 using namespace orvinel;
@@ -535,6 +537,13 @@ private slots:
         }
         QCOMPARE(saveFile(dir_.filePath("no/such/folder/a.rtf"), "x"), qt_error_string(ENOENT));
         QCOMPARE(saveFile(dir_.filePath("saved.rtf"), "{\\rtf1 x}"), QString());
+        // A special file in the way is left as it is, not replaced by a plain file.
+        const QString fifo = dir_.filePath("pipe.rtf");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        QCOMPARE(saveFile(fifo, "x"), QString("Not an ordinary file"));
+        struct stat info {};
+        QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
         QFile saved(dir_.filePath("saved.rtf"));
         QVERIFY(saved.open(QIODevice::ReadOnly));
         QCOMPARE(saved.readAll(), QByteArray("{\\rtf1 x}"));

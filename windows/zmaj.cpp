@@ -257,9 +257,8 @@ void zmaj::mnuTiskClicked()
     const int k = reading_.textChoice();
     document->setText(document->text() + br + text1_[k - 1]->toPlainText());
     document->setDrawingFace(drawingAt, int(sketch_.picture.size()));
+    // Shown again, a document window the user minimised comes back with the new report.
     appwindows::openFrom(mainWindow(), QStringLiteral("rtfViewer"));
-    // A document window the user minimised earlier comes back to show the new report.
-    if (document && document->isMinimized()) document->showNormal();
 }
 
 void registerZmaj()
