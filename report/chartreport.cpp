@@ -43,6 +43,7 @@ void writeChartReport(rtfViewer& document, const ChartReportInput& input, const 
                             QStringLiteral(")") + br + input.texts[house - 1]);
         document.insertText(br);
     }
+    if (!input.analysis.isEmpty()) document.insertText(br + input.analysis);
     document.setDocumentFace(input.sharedFace);
 }
 
