@@ -49,19 +49,23 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle(QString::fromUtf8(t.caption));
 
     auto* layout = new QVBoxLayout(this);
+    // Houses 1..12 in three rows of four, the witnesses and the judge in a row of their own.
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
+    auto* centre = new QHBoxLayout;
+    centre->setSpacing(24);
     for (int h = 1; h <= 15; ++h) {
         auto* l = new QLabel(this);
         l->setObjectName(QStringLiteral("AnalysisFigure(%1)").arg(h));
         figures_[h - 1] = l;
-        // Houses 1..12 in three rows of four, the witnesses and the judge in a row below.
         if (h <= 12)
             grid->addWidget(l, (h - 1) / 4, (h - 1) % 4);
         else
-            grid->addWidget(l, 3, h - 13);
+            centre->addWidget(l);
     }
+    centre->addStretch(1);
     layout->addLayout(grid);
+    layout->addLayout(centre);
 
     choiceLabel_ = new QLabel(QString::fromUtf8(t.choose), this);
     choiceLabel_->setObjectName(QStringLiteral("AnalysisChoiceLabel"));
@@ -85,7 +89,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(text_, 1);
 
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    resize(660, 600);
+    resize(700, 660);
     placement::centre(this);
 }
 
