@@ -1,5 +1,6 @@
 #include "geomancija.h"
 
+#include "analysisentry.h"
 #include "appwindows.h"
 #include "chartpicture.h"
 #include "chartwidgets.h"
@@ -237,6 +238,8 @@ void geomancija::buildMenus()
     mnuview_ = command("mnuview", [this] { openWindow("Preglednik", true); });
     mnuviewdok_ = command("mnuviewdok", [this] { openWindow("rtfViewer", false); });
     mnuTisk_ = command("mnuTisk", [this] { mnuTiskClicked(); });
+    mnuAnaliza_ = command("mnuAnaliza", [this] { analysisClicked(); });
+    mnuAnaliza_->setEnabled(false);
     mnuJezik_ = bar->addMenu(QString());
     mnuJezik_->setObjectName(QStringLiteral("mnuJezik"));
     auto language = [&](const char* name, const char* caption, auto slot) {
@@ -287,6 +290,7 @@ void geomancija::applyTexts()
     mnuview_->setText(text(t.mnuview));
     mnuviewdok_->setText(text(t.mnuviewdok));
     mnuTisk_->setText(text(t.mnuTisk));
+    mnuAnaliza_->setText(analysisentry::menuCaption(shared().languageCode));
     mnuJezik_->setTitle(text(t.mnuJezik));
     mnuSett_->setText(text(t.mnuSett));
     mnuHelp_->setText(text(t.mnuHelp));
@@ -343,6 +347,7 @@ void geomancija::showPart(ChartBoard::Part part, int house, int cell)
     }
     case ChartBoard::Part::Text:
         tekstGeo_[house - 1]->setVisible(board_.textVisible(house));
+        mnuAnaliza_->setEnabled(board_.textsShown());
         break;
     }
 }
@@ -418,7 +423,14 @@ void geomancija::newQuestion()
     board_.newQuestion();
     syncTimer();
     mnuTisk_->setEnabled(true);
+    mnuAnaliza_->setEnabled(false);
+    analysisentry::forget();
     setButtonsVisible(true);
+}
+
+void geomancija::analysisClicked()
+{
+    if (board_.textsShown()) analysisentry::open(this, houseCodes_);
 }
 
 void geomancija::mnuTiskClicked()
@@ -450,6 +462,8 @@ void geomancija::mnuTiskClicked()
     input.houseWord = text(texts_->houseWord);
     input.languageCode = shared().languageCode;
     input.sharedFace = shared().sharedFont.font.family();
+    if (const int quesited = analysisentry::shownFor(houseCodes_); quesited >= 0)
+        input.analysis = analysisentry::reportText(houseCodes_, quesited, shared().languageCode);
     writeChartReport(*document, input, answer,
                      shortDate(shared().languageCode, QDate::currentDate()), sketch_);
     appwindows::openFrom(this, QStringLiteral("rtfViewer"));

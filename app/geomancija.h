@@ -53,6 +53,9 @@ public:
     // The held texts of the language in force (empty entries when it matches no code).
     const MainWindowTexts& texts() const { return *texts_; }
     QAction* mnuTisk() const { return mnuTisk_; }
+    // Analysis: the chart-analysis window for the chart on the window, once its texts are shown.
+    QAction* mnuAnaliza() const { return mnuAnaliza_; }
+    void analysisClicked();
     QTextEdit* tekstGeo(int house) const { return tekstGeo_[house - 1]; }
     QLabel* label(int house) const { return labels_[house - 1]; }
     CellShape* cell(int house, int index) const { return cells_[house - 1][index]; }
@@ -106,6 +109,7 @@ private:
     QAction* mnuview_ = nullptr;
     QAction* mnuviewdok_ = nullptr;
     QAction* mnuTisk_ = nullptr;
+    QAction* mnuAnaliza_ = nullptr;
     QMenu* mnuJezik_ = nullptr;
     QAction* mnuEngl_ = nullptr;
     QAction* mnuGerm_ = nullptr;

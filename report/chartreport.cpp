@@ -45,6 +45,7 @@ void writeChartReport(rtfViewer& document, const ChartReportInput& input, const 
                             input.texts[house - 1]);
         document.insertText(br);
     }
+    if (!input.analysis.isEmpty()) document.insertText(br + input.analysis);
     document.setDocumentFace(input.sharedFace);
 }
 

@@ -20,6 +20,9 @@ struct ChartReportInput {
     QString houseWord;
     QString languageCode;
     QString sharedFace;
+    // The chart analysis, when the user opened it for this chart: written after the fifteen
+    // houses, in the size of the house texts. Empty: nothing is added.
+    QString analysis;
 };
 
 // The figure as four rows of asterisks and its name, kept from one figure to the next: a code

@@ -1,5 +1,6 @@
 #include "installwindows.h"
 
+#include "analysiswindow.h"
 #include "anima.h"
 #include "frmboja.h"
 #include "frmhelp.h"
@@ -20,6 +21,7 @@ void installWindows()
     registerPreglednik(); // with the all-figures window it opens
     registerFrmHelp();
     registerKontakt();
+    registerAnalysisWindow();
 }
 
 } // namespace orvinel

@@ -1,0 +1,73 @@
+#include "analysisentry.h"
+
+#include "analysistext.h"
+#include "languagetable.h"
+
+#include <optional>
+
+namespace orvinel::analysisentry
+{
+
+namespace
+{
+
+const LanguageTable<const char*> kMenuCaption{"Analiza", "Analyse", "Analysis"};
+
+Opener& opener()
+{
+    static Opener instance;
+    return instance;
+}
+
+struct Shown {
+    analysis::HouseCodes codes{};
+    int quesited = 0;
+};
+
+std::optional<Shown>& shown()
+{
+    static std::optional<Shown> instance;
+    return instance;
+}
+
+} // namespace
+
+QString menuCaption(const QString& languageCode)
+{
+    const char* const* caption = kMenuCaption.select(languageCode);
+    return QString::fromUtf8(caption ? *caption : kMenuCaption.hrv);
+}
+
+void registerOpener(Opener o)
+{
+    opener() = std::move(o);
+}
+
+QWidget* open(QWidget* from, const analysis::HouseCodes& codes)
+{
+    return opener() ? opener()(from, codes) : nullptr;
+}
+
+void noteShown(const analysis::HouseCodes& codes, int quesited)
+{
+    shown() = Shown{codes, quesited};
+}
+
+int shownFor(const analysis::HouseCodes& codes)
+{
+    return shown() && shown()->codes == codes ? shown()->quesited : -1;
+}
+
+void forget()
+{
+    shown().reset();
+}
+
+QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode)
+{
+    const auto result = analysis::analyse(codes, quesited);
+    return analysistext::plainText(analysistext::compose(codes, result, languageCode),
+                                   languageCode);
+}
+
+} // namespace orvinel::analysisentry

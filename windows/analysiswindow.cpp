@@ -1,0 +1,159 @@
+#include "analysiswindow.h"
+
+#include "analysisentry.h"
+#include "analysistext.h"
+#include "languagetable.h"
+#include "placement.h"
+#include "sharedvalues.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace orvinel
+{
+
+namespace
+{
+
+struct AnalysisWindowTexts {
+    const char* caption;
+    const char* choose;
+    const char* noChoice;
+};
+
+// No match keeps the Croatian texts, as the program's windows keep their design texts.
+const LanguageTable<AnalysisWindowTexts> kTexts{
+    {"Analiza karte", "Na što se odnosi Vaše pitanje?", "(još ništa nije odabrano)"},
+    {"Analyse des Wurfs", "Worum geht es in Ihrer Frage?", "(noch keine Wahl)"},
+    {"Chart analysis", "What is your question about?", "(nothing chosen yet)"},
+};
+
+QString esc(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
+
+} // namespace
+
+AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("AnalysisWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    language_ = shared().languageCode;
+    const AnalysisWindowTexts* chosen = kTexts.select(language_);
+    const AnalysisWindowTexts& t = chosen ? *chosen : kTexts.hrv;
+    setWindowTitle(QString::fromUtf8(t.caption));
+
+    auto* layout = new QVBoxLayout(this);
+    // Houses 1..12 in three rows of four, the witnesses and the judge in a row of their own.
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(16);
+    auto* centre = new QHBoxLayout;
+    centre->setSpacing(24);
+    for (int h = 1; h <= 15; ++h) {
+        auto* l = new QLabel(this);
+        l->setObjectName(QStringLiteral("AnalysisFigure(%1)").arg(h));
+        figures_[h - 1] = l;
+        if (h <= 12)
+            grid->addWidget(l, (h - 1) / 4, (h - 1) % 4);
+        else
+            centre->addWidget(l);
+    }
+    centre->addStretch(1);
+    layout->addLayout(grid);
+    layout->addLayout(centre);
+
+    choiceLabel_ = new QLabel(QString::fromUtf8(t.choose), this);
+    choiceLabel_->setObjectName(QStringLiteral("AnalysisChoiceLabel"));
+    choice_ = new QComboBox(this);
+    choice_->setObjectName(QStringLiteral("AnalysisHouseChoice"));
+    choice_->setAccessibleName(choiceLabel_->text());
+    choiceLabel_->setBuddy(choice_);
+    choice_->addItem(QString::fromUtf8(t.noChoice), 0);
+    for (int h = 1; h <= 12; ++h)
+        choice_->addItem(
+            QStringLiteral("%1. %2").arg(h).arg(analysistext::houseMeaning(h, language_)), h);
+    auto* row = new QHBoxLayout;
+    row->addWidget(choiceLabel_);
+    row->addWidget(choice_, 1);
+    layout->addLayout(row);
+
+    text_ = new QTextBrowser(this);
+    text_->setObjectName(QStringLiteral("AnalysisText"));
+    text_->setAccessibleName(QString::fromUtf8(t.caption));
+    text_->setOpenLinks(false);
+    layout->addWidget(text_, 1);
+
+    connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    resize(700, 660);
+    placement::centre(this);
+}
+
+void AnalysisWindow::setChart(const analysis::HouseCodes& codes)
+{
+    codes_ = codes;
+    const analysistext::AnalysisTexts& words = analysistext::AnalysisTexts::of(language_);
+    const QString centre[3] = {words.get(QStringLiteral("name past")),
+                               words.get(QStringLiteral("name future")),
+                               words.get(QStringLiteral("name judge"))};
+    for (int h = 1; h <= 15; ++h) {
+        const FigureCode code = codes[h - 1];
+        const QString name = FigureTable::name(code, language_);
+        QLabel* l = figures_[h - 1];
+        l->setText(h <= 12 ? QStringLiteral("%1. %2").arg(h).arg(name)
+                           : QStringLiteral("%1: %2").arg(centre[h - 13], name));
+        l->setToolTip(FigureTable::latinName(code, LatinPlace::MainWindow));
+        l->setAccessibleName(l->text());
+    }
+    refresh();
+}
+
+void AnalysisWindow::chooseHouse(int house)
+{
+    choice_->setCurrentIndex(house >= 1 && house <= 12 ? house : 0);
+}
+
+int AnalysisWindow::chosenHouse() const
+{
+    return choice_->currentData().toInt();
+}
+
+void AnalysisWindow::refresh()
+{
+    const int house = chosenHouse();
+    analysisentry::noteShown(codes_, house);
+    const auto result = analysis::analyse(codes_, house);
+    QString html;
+    for (const auto& section : analysistext::compose(codes_, result, language_)) {
+        html += QStringLiteral("<h3>%1</h3>").arg(esc(section.title));
+        for (const QString& p : section.paragraphs)
+            html += QStringLiteral("<p>%1</p>").arg(esc(p));
+    }
+    text_->setHtml(html);
+}
+
+AnalysisWindow* openChartAnalysis(const analysis::HouseCodes& codes, QWidget* from)
+{
+    static QPointer<AnalysisWindow> window;
+    if (!window) window = new AnalysisWindow;
+    Q_UNUSED(from); // the chart stays in view: the window opens beside it, centred on the screen
+    window->setChart(codes);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void registerAnalysisWindow()
+{
+    analysisentry::registerOpener(
+        [](QWidget* from, const analysis::HouseCodes& codes) -> QWidget* {
+            return openChartAnalysis(codes, from);
+        });
+}
+
+} // namespace orvinel

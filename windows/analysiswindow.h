@@ -1,0 +1,55 @@
+#pragma once
+
+#include "chartanalysis.h"
+
+#include <QWidget>
+
+#include <array>
+
+class QComboBox;
+class QLabel;
+class QTextBrowser;
+
+namespace orvinel
+{
+
+// The chart analysis: the fifteen figures of one chart, a choice of the house the question is
+// about, and what the whole chart says, in words. Thin over analysis::analyse and the texts of
+// analysistext; the main window opens it from its menu bar, the journal for a stored chart.
+class AnalysisWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit AnalysisWindow(QWidget* parent = nullptr);
+
+    // Shows another chart; the chosen house stays.
+    void setChart(const analysis::HouseCodes& codes);
+    // 0 (no choice) or 1..12.
+    void chooseHouse(int house);
+    int chosenHouse() const;
+
+    const analysis::HouseCodes& codes() const { return codes_; }
+    QComboBox* houseChoice() const { return choice_; }
+    QTextBrowser* analysisText() const { return text_; }
+    QLabel* figureLabel(int house) const { return figures_[house - 1]; }
+
+private:
+    void refresh();
+
+    analysis::HouseCodes codes_{};
+    QString language_;
+    std::array<QLabel*, 15> figures_{};
+    QLabel* choiceLabel_ = nullptr;
+    QComboBox* choice_ = nullptr;
+    QTextBrowser* text_ = nullptr;
+};
+
+// Opens (or brings forward, showing this chart) the analysis window for the fifteen codes of
+// houses 1..15, as the main window keeps them. `from` is the window it is opened from, if any.
+// This is the entry point for any part of the program that holds a chart (the journal too).
+AnalysisWindow* openChartAnalysis(const analysis::HouseCodes& codes, QWidget* from = nullptr);
+
+// Makes the window known to the main window's menu entry (analysisentry::open).
+void registerAnalysisWindow();
+
+} // namespace orvinel
