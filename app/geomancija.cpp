@@ -7,6 +7,7 @@
 #include "geoman.h"
 #include "housereadings.h"
 #include "languagelocale.h"
+#include "menubarfit.h"
 #include "izbacifigure.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -100,6 +101,8 @@ geomancija::geomancija(QWidget* parent)
     RandomSource::instance().seedFromTimeOfDay();
     applyTexts();
     resize::ScaleToScreen(picture_, controls(), 800, 600);
+    // German and Croatian captions are long; on a small screen every entry still shows.
+    fitMenuBar(menuBar(), picture_->width());
     revealInterval_ = revealIntervalFromText(SettingsStore::read(QStringLiteral("interval")));
     shared().revealInterval = revealInterval_;
     mnuHrv_->setVisible(QFileInfo::exists(programFile(QStringLiteral("geom.db"))));

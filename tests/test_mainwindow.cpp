@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QMenuBar>
 #include <QtTest>
 
 #include "testsupport.h"
@@ -178,6 +179,24 @@ private slots:
         QCOMPARE(action(none.get(), "mnuExit")->text(), QString("Kraj"));
         QVERIFY(!none->texts().missingDatabaseMessage);
         QVERIFY(!none->texts().houseWord);
+    }
+
+    // No menu entry hides behind the bar's overflow button, in any language.
+    void menuBarFits_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"hrv", "germ", "engl", "xx"})
+            QTest::newRow(code) << code;
+    }
+    void menuBarFits()
+    {
+        QFETCH(QString, language);
+        auto w = open(language);
+        QMenuBar* bar = w->menuBar();
+        QVERIFY2(bar->sizeHint().width() <= w->centralWidget()->width(),
+                 qPrintable(QString("%1 > %2").arg(bar->sizeHint().width())
+                                .arg(w->centralWidget()->width())));
+        QVERIFY(bar->font().pointSizeF() >= 7.0);
     }
 
     void everyNameFitsEveryLabel()
