@@ -24,9 +24,22 @@ QPoint framePosition(const QWidget* w, Where where)
     return area.center() - QPoint(frame.width() / 2, frame.height() / 2);
 }
 
+// A window that can change its size is kept within the screen's available area.
+void shrinkToScreen(QWidget* w)
+{
+    const QScreen* screen = w->screen();
+    if (!screen || w->minimumSize() == w->maximumSize()) return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = w->frameGeometry();
+    const QSize margins = frame.size() - w->size();
+    const QSize fitting = w->size().boundedTo(area.size() - margins);
+    if (fitting != w->size()) w->resize(fitting.expandedTo(w->minimumSize()));
+}
+
 // QWidget::move() places a shown top-level window by its frame.
 void place(QWidget* w, Where where)
 {
+    shrinkToScreen(w);
     const QPoint target = framePosition(w, where);
     if (w->pos() != target) w->move(target);
 }

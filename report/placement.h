@@ -9,7 +9,8 @@ namespace orvinel::placement
 {
 
 // Centres the window on its screen's available area when it is first shown, and again each
-// time this is called while it is shown (after the window changed its size, say).
+// time this is called while it is shown (after the window changed its size, say). A window
+// that can change its size is made small enough to fit that area.
 void centre(QWidget* window);
 
 // Puts the window's frame at the top left of its screen's available area when it is shown.
