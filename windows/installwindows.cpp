@@ -4,8 +4,10 @@
 #include "frmboja.h"
 #include "frmhelp.h"
 #include "geomancija.h"
+#include "journalwindow.h"
 #include "kontakt.h"
 #include "preglednik.h"
+#include "programjournal.h"
 #include "zmaj.h"
 
 namespace orvinel
@@ -20,6 +22,8 @@ void installWindows()
     registerPreglednik(); // with the all-figures window it opens
     registerFrmHelp();
     registerKontakt();
+    registerJournalWindow();
+    programjournal::install(); // readings are recorded from now on
 }
 
 } // namespace orvinel
