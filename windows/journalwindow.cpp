@@ -326,7 +326,6 @@ void JournalWindow::showRow(int row)
     houseTexts_.fill(QString());
     caveText_.clear();
     note_->setPlainText(shown_ ? shown_->note : QString());
-    note_->document()->setModified(false);
     for (QWidget* w : {static_cast<QWidget*>(note_), static_cast<QWidget*>(report_),
                        static_cast<QWidget*>(saveNote_), static_cast<QWidget*>(delete_)})
         w->setEnabled(shown_.has_value());
@@ -467,14 +466,13 @@ bool JournalWindow::saveNote()
         return false;
     }
     shown_->note = note;
-    note_->document()->setModified(false);
     seenVersion_ = journal->version();
     return true;
 }
 
 void JournalWindow::saveNoteIfChanged()
 {
-    if (shown_ && note_->document()->isModified()) saveNote();
+    if (shown_ && note_->toPlainText() != shown_->note) saveNote();
 }
 
 void JournalWindow::deleteShown()
