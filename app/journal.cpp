@@ -18,14 +18,14 @@ constexpr int kSchemaVersion = 1;
 
 const char* const kSchema = "create table entries ("
                             " id integer primary key,"
-                            " created integer not null,"  // milliseconds since 1970, UTC
-                            " kind integer not null,"     // 0 chart, 1 cave
+                            " created integer not null," // milliseconds since 1970, UTC
+                            " kind integer not null,"    // 0 chart, 1 cave
                             " language text not null,"
-                            " mode integer,"              // chart: reading mode 0..2
-                            " codes text,"                // chart: fifteen codes, blank apart
-                            " cave_number integer,"       // cave: figure number 1..16
-                            " cave_answer integer,"       // cave: answer 1..4
-                            " question text,"             // null until one is given
+                            " mode integer,"        // chart: reading mode 0..2
+                            " codes text,"          // chart: fifteen codes, blank apart
+                            " cave_number integer," // cave: figure number 1..16
+                            " cave_answer integer," // cave: answer 1..4
+                            " question text,"       // null until one is given
                             " note text not null default '');"
                             "create index entries_by_time on entries (created, id);";
 
@@ -74,8 +74,8 @@ int quickCheck(sqlite3* db, QString* reason)
     QString verdict;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
         if (verdict.isEmpty())
-            verdict = QString::fromUtf8(
-                reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+            verdict =
+                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
         *reason = errorOf(db);
@@ -87,6 +87,34 @@ int quickCheck(sqlite3* db, QString* reason)
 }
 
 enum class Attempt { Opened, Busy, Damaged, Failed };
+
+// Whether the open file is a sound journal (or an empty file); tables gives how many it has.
+Attempt inspect(sqlite3* db, QString* reason, qint64* tables)
+{
+    // Only what the file says of itself is damage; a failure to read it (no log yet, no
+    // rights, a full disk) is not.
+    auto verdict = [](int rc) {
+        if (isBusy(rc)) return Attempt::Busy;
+        const int primary = rc & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Attempt::Damaged
+                                                                     : Attempt::Failed;
+    };
+    int rc = quickCheck(db, reason);
+    if (rc != SQLITE_OK) return verdict(rc);
+    *tables = scalar(db, "select count(*) from sqlite_master", &rc);
+    if (rc != SQLITE_OK) {
+        *reason = errorOf(db);
+        return verdict(rc);
+    }
+    if (*tables > 0) {
+        const qint64 id = scalar(db, "pragma application_id", &rc);
+        if (rc != SQLITE_OK || id != kApplicationId) {
+            *reason = QStringLiteral("the file is not a journal");
+            return Attempt::Damaged;
+        }
+    }
+    return Attempt::Opened;
+}
 
 // Opens the file (creating it, owner only, when absent) and checks that it is a sound journal.
 Attempt attempt(const QString& path, sqlite3** out, QString* reason)
@@ -103,10 +131,29 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
         // Questions are private, whatever mode the file got elsewhere.
         QFile::setPermissions(path, kOwnerOnly);
     }
+    const QByteArray name = QFile::encodeName(path);
+
+    // First a look that cannot write: a connection that may write would, on closing, copy a
+    // log lying beside a damaged file into it before the file is set aside.
+    bool checked = false;
+    qint64 tables = 0;
+    if (QFileInfo(path).size() > 0) {
+        sqlite3* look = nullptr;
+        if (sqlite3_open_v2(name.constData(), &look, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_busy_timeout(look, Journal::kBusyTimeoutMs);
+            const Attempt seen = inspect(look, reason, &tables);
+            sqlite3_close_v2(look);
+            if (seen == Attempt::Damaged || seen == Attempt::Busy) return seen;
+            // Failed: a journal whose log is gone cannot be read without writing; the
+            // connection below looks at it (there is no log it could copy).
+            checked = seen == Attempt::Opened;
+        } else {
+            sqlite3_close_v2(look);
+        }
+    }
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE,
-                             nullptr);
+    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
         *reason = db ? errorOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
@@ -118,16 +165,9 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
         sqlite3_close_v2(db);
         return how;
     };
-
-    rc = quickCheck(db, reason);
-    if (isBusy(rc)) return fail(Attempt::Busy);
-    if (rc != SQLITE_OK) return fail(Attempt::Damaged);
-
-    const qint64 tables = scalar(db, "select count(*) from sqlite_master", &rc);
-    if (isBusy(rc)) return fail(Attempt::Busy);
-    if (rc != SQLITE_OK) {
-        *reason = errorOf(db);
-        return fail(Attempt::Damaged);
+    if (!checked) {
+        const Attempt seen = inspect(db, reason, &tables);
+        if (seen != Attempt::Opened) return fail(seen);
     }
     if (tables == 0) {
         // A new (or empty) file: the schema, in one transaction.
@@ -142,12 +182,6 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
             sqlite3_free(message);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
             return fail(isBusy(rc) ? Attempt::Busy : Attempt::Failed);
-        }
-    } else {
-        const qint64 id = scalar(db, "pragma application_id", &rc);
-        if (rc != SQLITE_OK || id != kApplicationId) {
-            *reason = QStringLiteral("the file is not a journal");
-            return fail(Attempt::Damaged);
         }
     }
 
@@ -166,8 +200,7 @@ QString asideName(const QString& path)
     const QString base = path + QStringLiteral(".damaged-") +
                          QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString name = base;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QLatin1String("-wal"));
-         ++n)
+    for (int n = 2; QFileInfo::exists(name) || QFileInfo::exists(name + QLatin1String("-wal")); ++n)
         name = base + QStringLiteral("-%1").arg(n);
     return name;
 }
@@ -182,7 +215,8 @@ JournalEntry readEntry(sqlite3_stmt* stmt)
 {
     JournalEntry e;
     e.id = sqlite3_column_int64(stmt, 0);
-    e.kind = sqlite3_column_int(stmt, 1) == 1 ? JournalEntry::Kind::Cave : JournalEntry::Kind::Chart;
+    e.kind =
+        sqlite3_column_int(stmt, 1) == 1 ? JournalEntry::Kind::Cave : JournalEntry::Kind::Chart;
     e.when = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(stmt, 2));
     e.language = textOf(stmt, 3);
     e.mode = sqlite3_column_int(stmt, 4);

@@ -24,12 +24,12 @@ struct JournalEntry {
     Kind kind = Kind::Chart;
     QDateTime when; // local time
     QString language;
-    int mode = 0;                         // chart: the reading mode 0..2
-    std::array<FigureCode, 15> codes{};   // chart: the fifteen houses
-    int caveNumber = 0;                   // cave: the figure number 1..16
-    int caveAnswer = 0;                   // cave: the answer 1..4
-    std::optional<QString> question;      // none until the user gives one for a report
-    QString note;                         // what the user wrote about it afterwards
+    int mode = 0;                       // chart: the reading mode 0..2
+    std::array<FigureCode, 15> codes{}; // chart: the fifteen houses
+    int caveNumber = 0;                 // cave: the figure number 1..16
+    int caveAnswer = 0;                 // cave: the answer 1..4
+    std::optional<QString> question;    // none until the user gives one for a report
+    QString note;                       // what the user wrote about it afterwards
 
     // The judge of a chart, the drawn figure of the cave.
     FigureCode figure() const;

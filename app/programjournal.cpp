@@ -7,10 +7,10 @@
 #include "sharedvalues.h"
 #include "usercopy.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <memory>
 
@@ -22,8 +22,8 @@ namespace
 
 struct Texts {
     const char* caption;
-    const char* setAside; // %1 where the old file lies now, %2 why
-    const char* missing;  // %1 the journal
+    const char* setAside;   // %1 where the old file lies now, %2 why
+    const char* missing;    // %1 the journal
     const char* cannotOpen; // %1 the journal, %2 why
     const char* notWritten; // %1 why
 };
@@ -70,10 +70,17 @@ void tell(const QString& message)
         g_tell(message);
         return;
     }
+    // A window of its own that waits for nobody, shown once the window that wanted the
+    // journal is on the screen (a main window minimising would take a child box with it).
     auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(texts().caption), message,
-                                QMessageBox::Ok, QApplication::activeWindow());
+                                QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::NonModal);
+    QTimer::singleShot(0, box, [box] {
+        box->show();
+        box->raise();
+        box->activateWindow();
+    });
 }
 
 void wasNotWritten()

@@ -60,15 +60,14 @@ int main(int argc, char* argv[])
         Journal* journal = programjournal::journal();
         const QDateTime start = QDateTime::currentDateTime().addDays(-4 * 365);
         for (int i = 0; i < 10000; ++i) {
-            const qint64 id = i % 7 == 6
-                                  ? journal->recordCave(start.addSecs(i * 12600), "engl",
-                                                        1 + i % 16, 1 + i % 4)
-                                  : journal->recordChart(start.addSecs(i * 12600), "engl", i % 3,
-                                                         kCodes);
+            const qint64 id =
+                i % 7 == 6
+                    ? journal->recordCave(start.addSecs(i * 12600), "engl", 1 + i % 16, 1 + i % 4)
+                    : journal->recordChart(start.addSecs(i * 12600), "engl", i % 3, kCodes);
             journal->setQuestion(id, QStringLiteral("Question number %1?").arg(i));
             if (i % 5 == 0)
-                journal->setNote(id, QStringLiteral("What happened after reading %1. ").arg(i)
-                                         .repeated(10));
+                journal->setNote(
+                    id, QStringLiteral("What happened after reading %1. ").arg(i).repeated(10));
         }
     }
 

@@ -84,8 +84,8 @@ bool write(const QTextDocument* document, const QString& path, QString* reason,
     if (target.isDir()) return fail(QStringLiteral("%1 is a folder").arg(path));
 
     // The new file is written beside the target, under a name of its own.
-    QTemporaryFile part(target.absoluteDir().filePath(target.fileName() +
-                                                      QStringLiteral(".XXXXXX.part")));
+    QTemporaryFile part(
+        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX.part")));
     if (!part.open()) return fail(part.errorString());
     part.close();
 

@@ -248,9 +248,9 @@ bool rtfViewer::exportToPdf(const QString& path)
 {
     QString reason;
     if (pdfexport::write(box1_->document(), path, &reason)) return true;
-    QMessageBox::warning(this, windowTitle(),
-                         pdfexport::failedMessage(setup_.languageCode)
-                             .arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(
+        this, windowTitle(),
+        pdfexport::failedMessage(setup_.languageCode).arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

@@ -71,9 +71,9 @@ void writeForeignDatabase(const QString& path)
 {
     sqlite3* db = nullptr;
     QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    QCOMPARE(sqlite3_exec(db, "create table t (x); insert into t values (1)", nullptr, nullptr,
-                          nullptr),
-             SQLITE_OK);
+    QCOMPARE(
+        sqlite3_exec(db, "create table t (x); insert into t values (1)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -101,10 +101,7 @@ class TestJournal : public QObject
     int journals_ = 0;
 
     // A journal file of its own for each test that needs one.
-    QString freshPath()
-    {
-        return dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_));
-    }
+    QString freshPath() { return dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_)); }
     void useFreshProgramJournal()
     {
         programjournal::setPath(freshPath());
@@ -201,8 +198,7 @@ private slots:
             << QString("first\r\nsecond\n\n\tthird 'it''s' \"so\" ; drop table entries; --");
         QTest::newRow("beyond the basic plane") << QString::fromUtf8("🐉 龍 дракон 𝔊");
         QTest::newRow("a null character inside") << QString("before") + QChar(0) + "after";
-        QTest::newRow("two megabytes")
-            << QString::fromUtf8("Šuma ").repeated(2 * 1024 * 1024 / 6);
+        QTest::newRow("two megabytes") << QString::fromUtf8("Šuma ").repeated(2 * 1024 * 1024 / 6);
     }
     void notesKeepWhatWasTyped()
     {
@@ -236,8 +232,8 @@ private slots:
             QVERIFY(files.contains("journal.db-wal"));
             for (const QString& name : files)
                 QCOMPARE(QFile::permissions(folder.filePath(name)),
-                         QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                             QFileDevice::ReadUser | QFileDevice::WriteUser);
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                             QFileDevice::WriteUser);
         }
         // A journal that was opened up to others is made private again.
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
@@ -253,6 +249,7 @@ private slots:
         QTest::newRow("cut in half") << "truncated";
         QTest::newRow("pages overwritten") << "overwritten";
         QTest::newRow("another program's database") << "foreign";
+        QTest::newRow("a log beside a damaged file") << "log";
     }
     void damagedFileIsSetAsideAndANewOneStarted()
     {
@@ -263,6 +260,15 @@ private slots:
             writeFile(path, QByteArray("my questions, kept in plain words\n").repeated(200));
         } else if (damage == "foreign") {
             writeForeignDatabase(path);
+        } else if (damage == "log") {
+            // The program ended without closing the journal: its log lies beside it.
+            auto opened = Journal::open(path);
+            for (int i = 0; i < 20; ++i)
+                opened.journal->recordChart(at(1 + i), "engl", i % 3, kExample);
+            QFile::copy(path + "-wal", path + ".log-copy");
+            opened.journal.reset();
+            QFile::rename(path + ".log-copy", path + "-wal");
+            writeFile(path, QByteArray("not a journal any more ").repeated(300));
         } else {
             {
                 auto opened = Journal::open(path);
@@ -281,12 +287,14 @@ private slots:
             writeFile(path, data);
         }
         const QByteArray damaged = contentOf(path);
+        const QByteArray log = contentOf(path + "-wal");
 
         auto opened = Journal::open(path);
         QVERIFY2(opened.journal, qPrintable(opened.reason));
         QVERIFY(!opened.setAside.isEmpty());
         QVERIFY(!opened.reason.isEmpty());
-        QCOMPARE(contentOf(opened.setAside), damaged); // kept as it was
+        QCOMPARE(contentOf(opened.setAside), damaged); // kept as it was, with its log
+        QCOMPARE(contentOf(opened.setAside + "-wal"), log);
         QCOMPARE(opened.journal->count(), 0);
         QVERIFY(opened.journal->recordCave(at(4), "engl", 1, 1));
         opened.journal.reset();
@@ -337,7 +345,7 @@ private slots:
     // records nothing.
     void mainWindowRecordsFinishedCharts_data()
     {
-        QTest::addColumn<int>("reportAtTick"); // -1: no report
+        QTest::addColumn<int>("reportAtTick");      // -1: no report
         QTest::addColumn<int>("newQuestionAtTick"); // -1: none
         QTest::addColumn<bool>("recorded");
         QTest::newRow("finished, no report") << -1 << -1 << true;
@@ -448,8 +456,7 @@ private slots:
                               << QStringList{"Drachenhöhle", "keine Frage", "Kleines Glück"}
                               << QStringList{"Affirmationen", "Will it work?", "Verlust"}
                               << QStringList{"Meine Situation", "keine Frage", "Verlust"};
-        QTest::newRow("hrv") << "hrv"
-                             << QStringList{"Zmajeva spilja", "bez pitanja", "Mala sreća"}
+        QTest::newRow("hrv") << "hrv" << QStringList{"Zmajeva spilja", "bez pitanja", "Mala sreća"}
                              << QStringList{"Afirmacije", "Will it work?", "Gubitak"}
                              << QStringList{"Moja situacija", "bez pitanja", "Gubitak"};
         QTest::newRow("no match keeps Croatian")
@@ -529,15 +536,14 @@ private slots:
         QFETCH(QString, language);
         useFreshProgramJournal();
         Journal& j = programJournal();
-        const qint64 chart = j.recordChart(QDateTime(QDate(2021, 11, 7), QTime(20, 5)), "hrv", 0,
-                                           kExample);
+        const qint64 chart =
+            j.recordChart(QDateTime(QDate(2021, 11, 7), QTime(20, 5)), "hrv", 0, kExample);
         j.setQuestion(chart, "Old question?");
         shared().languageCode = language;
         JournalWindow w;
         w.openReport();
         const QStringList lines = documentText().split('\n');
-        QCOMPARE(lines.value(2),
-                 "Old question? (" + shortDate(language, QDate(2021, 11, 7)) + ")");
+        QCOMPARE(lines.value(2), "Old question? (" + shortDate(language, QDate(2021, 11, 7)) + ")");
         QCOMPARE(lines.value(5), language == "engl" ? QString("1. House: Aries (First mother)")
                                                     : QString("1. Haus: Widder (Erste Mutter)"));
         closeDocument();
@@ -555,8 +561,8 @@ private slots:
         QVERIFY(w.chartView()->toPlainText().contains(text.left(60)));
         w.openReport();
         const QStringList lines = documentText().split('\n');
-        QCOMPARE(lines.mid(0, 7), (QStringList{"", " (" + shortDate("engl", at(6).date()) + ")",
-                                               "", " * ", " * ", " * ", " *   (Via)"}));
+        QCOMPARE(lines.mid(0, 7), (QStringList{"", " (" + shortDate("engl", at(6).date()) + ")", "",
+                                               " * ", " * ", " * ", " *   (Via)"}));
         QCOMPARE(lines.value(7), text.split('\n').first());
         closeDocument();
     }
@@ -628,9 +634,9 @@ private slots:
             content::ContentSet set = content::loadFolder(QFINDTESTDATA("../data/germ"));
             QVERIFY(set.errors.isEmpty());
             QString reason;
-            QVERIFY2(content::writeDatabase(set, dir_.filePath("germ.db"), kDefaultDatabaseKey,
-                                            &reason),
-                     qPrintable(reason));
+            QVERIFY2(
+                content::writeDatabase(set, dir_.filePath("germ.db"), kDefaultDatabaseKey, &reason),
+                qPrintable(reason));
         }
         auto* main = mainWindow("engl").release();
         feedWorkedExample();
@@ -682,10 +688,14 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("hrv") << "hrv" << "Dnevnik";
-        QTest::newRow("germ") << "germ" << "Tagebuch";
-        QTest::newRow("engl") << "engl" << "Journal";
-        QTest::newRow("no match") << "xx" << "Dnevnik";
+        QTest::newRow("hrv") << "hrv"
+                             << "Dnevnik";
+        QTest::newRow("germ") << "germ"
+                              << "Tagebuch";
+        QTest::newRow("engl") << "engl"
+                              << "Journal";
+        QTest::newRow("no match") << "xx"
+                                  << "Dnevnik";
     }
     void menuEntryLastInTheBar()
     {

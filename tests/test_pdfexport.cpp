@@ -38,16 +38,15 @@ void writeTwoPageReport(rtfViewer& document)
     input.codes = {1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
                    1111, 2112, 2121, 1121, 2222, 1212, 1212};
     for (int h = 1; h <= 15; ++h)
-        input.texts[h - 1] = QStringLiteral("Text of house %1: ").arg(h) +
-                             QStringLiteral("a reading that runs over one line and a half. ")
-                                 .repeated(1);
+        input.texts[h - 1] =
+            QStringLiteral("Text of house %1: ").arg(h) +
+            QStringLiteral("a reading that runs over one line and a half. ").repeated(1);
     input.centreTitles = {"Testimony of the past", "Testimony of the future", "Judge"};
-    const char* titles[12] = {"Aries (First mother)",     "Taurus (First daughter)",
-                              "Gemini (First niece)",     "Cancer (Fourth mother)",
-                              "Leo (Fourth daughter)",    "Virgo (Fourth niece)",
-                              "Libra (Third mother)",     "Scorpio (Third daughter)",
-                              "Sagittarius (Third niece)", "Capricorn (Second mother)",
-                              "Aquarius (Second daughter)", "Pisces (Second niece)"};
+    const char* titles[12] = {
+        "Aries (First mother)",      "Taurus (First daughter)",    "Gemini (First niece)",
+        "Cancer (Fourth mother)",    "Leo (Fourth daughter)",      "Virgo (Fourth niece)",
+        "Libra (Third mother)",      "Scorpio (Third daughter)",   "Sagittarius (Third niece)",
+        "Capricorn (Second mother)", "Aquarius (Second daughter)", "Pisces (Second niece)"};
     for (int h = 0; h < 12; ++h)
         input.houseTitles[h] = QString::fromLatin1(titles[h]);
     input.houseWord = "House";
@@ -70,10 +69,14 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("hrv") << "hrv" << "Izvoz u PDF";
-        QTest::newRow("germ") << "germ" << "Als PDF exportieren";
-        QTest::newRow("engl") << "engl" << "Export as PDF";
-        QTest::newRow("no match: the design's language") << "xx" << "Izvoz u PDF";
+        QTest::newRow("hrv") << "hrv"
+                             << "Izvoz u PDF";
+        QTest::newRow("germ") << "germ"
+                              << "Als PDF exportieren";
+        QTest::newRow("engl") << "engl"
+                              << "Export as PDF";
+        QTest::newRow("no match: the design's language") << "xx"
+                                                         << "Izvoz u PDF";
     }
     void commandBesideSaveAndPrint()
     {
@@ -99,8 +102,7 @@ private slots:
         const QString info = run("pdfinfo", {path});
         if (info.isEmpty()) QSKIP("pdfinfo is not installed");
         QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
-        if (!tisak::printerInstalled())
-            QVERIFY2(info.contains("(A4)"), qPrintable(info));
+        if (!tisak::printerInstalled()) QVERIFY2(info.contains("(A4)"), qPrintable(info));
 
         const QString first = run("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"});
         const QString second = run("pdftotext", {"-f", "2", "-l", "2", "-layout", path, "-"});
@@ -134,9 +136,8 @@ private slots:
         QFile now(path);
         QVERIFY(now.open(QIODevice::ReadOnly));
         QVERIFY(now.read(5) == "%PDF-");
-        QCOMPARE(QFile::permissions(path),
-                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                     QFileDevice::WriteUser);
+        QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser);
         QCOMPARE(QDir(dir_.path()).entryList({"*.part"}, QDir::Files), QStringList());
     }
 
@@ -165,10 +166,14 @@ private slots:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("start");
-        QTest::newRow("hrv") << "hrv" << "PDF nije izvezen u datoteku ";
-        QTest::newRow("germ") << "germ" << "Die PDF-Datei ";
-        QTest::newRow("engl") << "engl" << "The PDF ";
-        QTest::newRow("no match") << "xx" << "The PDF ";
+        QTest::newRow("hrv") << "hrv"
+                             << "PDF nije izvezen u datoteku ";
+        QTest::newRow("germ") << "germ"
+                              << "Die PDF-Datei ";
+        QTest::newRow("engl") << "engl"
+                              << "The PDF ";
+        QTest::newRow("no match") << "xx"
+                                  << "The PDF ";
     }
     void failureIsToldInTheLanguage()
     {

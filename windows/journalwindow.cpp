@@ -66,7 +66,7 @@ const LanguageTable<JournalWindow::Texts> kTexts{
      "odgovor %1"},
     {"Tagebuch",
      {"Datum", "Deutung", "Frage", "Richter"},
-     {"Meine Situation", "Umfeld und Beruf", "Affirmationen"},
+     {"Meine Situation", "Umgebung und Beruf", "Affirmationen"},
      "Drachenhöhle",
      "keine Frage",
      "Bericht öffnen",
@@ -116,8 +116,7 @@ QString figureDots(FigureCode code)
 {
     QStringList rows;
     for (auto row : FigureTable::rowsOf(code))
-        rows << (row == 1 ? QStringLiteral("&nbsp;&nbsp;●&nbsp;&nbsp;")
-                          : QStringLiteral("●&nbsp;&nbsp;&nbsp;●"));
+        rows << (row == 1 ? QStringLiteral("&nbsp;●&nbsp;") : QStringLiteral("●&nbsp;●"));
     return rows.join(QStringLiteral("<br>"));
 }
 
@@ -190,9 +189,8 @@ public:
         case 1:
             return readingName(texts_, e);
         case 2:
-            return e.question && !e.question->trimmed().isEmpty()
-                       ? e.question->simplified()
-                       : tr8(texts_.noQuestion);
+            return e.question && !e.question->trimmed().isEmpty() ? e.question->simplified()
+                                                                  : tr8(texts_.noQuestion);
         default:
             return FigureTable::name(e.figure(), language_);
         }
@@ -211,7 +209,7 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
     texts_ = t ? t : &kTexts.hrv;
     language_ = t ? shared().languageCode : QStringLiteral("hrv");
     setWindowTitle(tr8(texts_->caption));
-    resize(900, 600);
+    resize(1000, 640);
 
     auto* splitter = new QSplitter(this);
     setCentralWidget(splitter);
@@ -227,10 +225,30 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setModel(model_);
-    list_->header()->setStretchLastSection(true);
-    list_->header()->resizeSection(0, 120);
-    list_->header()->resizeSection(1, 130);
-    list_->header()->resizeSection(2, 180);
+    // Date, reading and judge as wide as their longest texts; the question takes the rest.
+    const QFontMetrics metrics(list_->font());
+    auto widest = [&](const QStringList& texts) {
+        int w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, metrics.horizontalAdvance(t));
+        return w + 16;
+    };
+    QStringList readings{tr8(texts_->cave), tr8(texts_->columns[1])};
+    for (const char* m : texts_->modes)
+        readings << tr8(m);
+    QStringList judges{tr8(texts_->columns[3])};
+    for (const FigureEntry& f : FigureTable::entries())
+        judges << FigureTable::name(f.code, language_);
+    const int columnWidths[3] = {
+        widest({dateTime(language_, QDateTime(QDate(2026, 12, 28), QTime(23, 58)))}),
+        widest(readings), widest(judges)};
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->resizeSection(0, columnWidths[0]);
+    header->resizeSection(1, columnWidths[1]);
+    header->resizeSection(3, columnWidths[2]);
+    const int listWidth = columnWidths[0] + columnWidths[1] + columnWidths[2] + 150;
     list_->installEventFilter(this);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
@@ -270,7 +288,7 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
     column->addLayout(buttons);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
-    splitter->setSizes({360, 540});
+    splitter->setSizes({listWidth, width() - listWidth});
 
     reload();
     list_->setFocus();
@@ -311,8 +329,8 @@ void JournalWindow::select(int row)
         return;
     }
     const QModelIndex index = model_->index(row, 0);
-    list_->selectionModel()->setCurrentIndex(
-        index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
     list_->scrollTo(index);
     // Where the current row did not change, nothing else shows the entry.
     if (!shown_ || shown_->id != model_->at(row).id) showRow(row);
@@ -330,8 +348,9 @@ void JournalWindow::showRow(int row)
                        static_cast<QWidget*>(saveNote_), static_cast<QWidget*>(delete_)})
         w->setEnabled(shown_.has_value());
     if (!shown_) {
-        chart_->setHtml(QStringLiteral("<p>%1</p>").arg(
-            model_->rowCount() ? QString() : tr8(texts_->empty).toHtmlEscaped()));
+        chart_->setHtml(
+            QStringLiteral("<p>%1</p>")
+                .arg(model_->rowCount() ? QString() : tr8(texts_->empty).toHtmlEscaped()));
         return;
     }
     if (shown_->kind == JournalEntry::Kind::Cave)
@@ -348,33 +367,32 @@ void JournalWindow::renderChart()
         houseTexts_[h - 1] = houseText(db, e.mode, h, e.codes[h - 1]);
     const ChartReportInput input = journalReportInput(e, houseTexts_);
     // Headings for a language that matches none: the Croatian ones, as the window's own.
-    const ChartReportInput shownInput =
-        kTexts.select(shared().languageCode) ? input : [&] {
-            ChartReportInput hrv = input;
-            const MainWindowTexts& t = *mainWindowTexts().select(QStringLiteral("hrv"));
-            for (int h = 0; h < 12; ++h)
-                hrv.houseTitles[h] = text(t.houseTitle[h]);
-            hrv.houseWord = text(t.houseWord);
-            return hrv;
-        }();
+    const ChartReportInput shownInput = kTexts.select(shared().languageCode) ? input : [&] {
+        ChartReportInput hrv = input;
+        const MainWindowTexts& t = *mainWindowTexts().select(QStringLiteral("hrv"));
+        for (int h = 0; h < 12; ++h)
+            hrv.houseTitles[h] = text(t.houseTitle[h]);
+        hrv.houseWord = text(t.houseWord);
+        return hrv;
+    }();
 
-    QString html = QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
-                       .arg(dateTime(language_, e.when).toHtmlEscaped(),
-                            modeName(e).toHtmlEscaped(),
-                            (e.question && !e.question->isEmpty() ? *e.question
-                                                                  : tr8(texts_->noQuestion))
-                                .toHtmlEscaped());
+    QString html =
+        QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
+            .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
+                 (e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion))
+                     .toHtmlEscaped());
     // Judge first, then the witnesses, then the houses in their order.
     for (int h : {15, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         const QString heading = h <= 12 ? QStringLiteral("%1. ").arg(h) + shownInput.houseWord +
                                               QStringLiteral(": ") + shownInput.houseTitles[h - 1]
                                         : shownInput.centreTitles[h - 13];
-        html += QStringLiteral("<tr><td valign=top align=center style=\"font-family:monospace\">"
-                               "%1</td><td valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
+        html += QStringLiteral("<tr><td width=56 nowrap valign=top align=center "
+                               "style=\"font-family:monospace\">%1</td><td "
+                               "valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
                     .arg(figureDots(e.codes[h - 1]), heading.toHtmlEscaped(),
                          figureName(e.codes[h - 1], language_).toHtmlEscaped(),
                          houseTexts_[h - 1].toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                               QStringLiteral("<br>")));
+                                                                    QStringLiteral("<br>")));
     }
     html += QStringLiteral("</table>");
     chart_->setHtml(html);
@@ -391,9 +409,10 @@ void JournalWindow::renderCave()
     const QString caption = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
                             FigureTable::name(code, language_) + QLatin1Char(')');
     chart_->setHtml(
-        QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4><tr>"
-                       "<td valign=top align=center style=\"font-family:monospace\">%4</td>"
-                       "<td valign=top><b>%5</b><br><i>%6</i><br>%7</td></tr></table>")
+        QStringLiteral(
+            "<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4><tr>"
+            "<td width=56 nowrap valign=top align=center style=\"font-family:monospace\">%4</td>"
+            "<td valign=top><b>%5</b><br><i>%6</i><br>%7</td></tr></table>")
             .arg(dateTime(language_, e.when).toHtmlEscaped(), tr8(texts_->cave).toHtmlEscaped(),
                  (e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion))
                      .toHtmlEscaped(),

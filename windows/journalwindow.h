@@ -45,7 +45,7 @@ public:
     const std::array<QString, 15>& houseTexts() const { return houseTexts_; }
 
     void select(int row);
-    void openReport(); // Enter
+    void openReport();  // Enter
     void deleteShown(); // Delete
     bool saveNote();
     // Reads the list again, keeping the entry shown.
@@ -84,7 +84,8 @@ private:
 
 // The chart report's input for a recorded chart, as the main window would read it off its
 // chart in the language in force: the same headings, titles and house word.
-ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<QString, 15>& texts);
+ChartReportInput journalReportInput(const JournalEntry& entry,
+                                    const std::array<QString, 15>& texts);
 
 void registerJournalWindow();
 

@@ -221,10 +221,9 @@ void zmaj::openOut()
     text1_[reading_.textChoice() - 1]->show();
     zmajCom_->show();
     // The answer is out: the journal keeps it.
-    question_.recorded(journalhooks::caveAnswered({QDateTime::currentDateTime(),
-                                                   shared().languageCode,
-                                                   reading_.figureNumber(),
-                                                   reading_.textChoice()}));
+    question_.recorded(
+        journalhooks::caveAnswered({QDateTime::currentDateTime(), shared().languageCode,
+                                    reading_.figureNumber(), reading_.textChoice()}));
     // The cave opens out about its middle, not towards one side.
     adjustSize();
     placement::centre(this);
