@@ -9,6 +9,7 @@
 #include "languagelocale.h"
 #include "menubarfit.h"
 #include "izbacifigure.h"
+#include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "resize.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -269,6 +271,8 @@ void geomancija::buildMenus()
     mnuINfo_ = command("mnuINfo", [this] { openWindow("Kontakt", false); });
     mnuINfo_->setText(QStringLiteral("Info"));
     mnuExit_ = command("mnuExit", [this] { exitProgram(); });
+    // Beyond the design: the reading journal, last in the bar.
+    mnuJournal_ = command("mnuJournal", [this] { openWindow("JournalWindow", false); });
 }
 
 void geomancija::applyTexts()
@@ -298,6 +302,7 @@ void geomancija::applyTexts()
     mnuSett_->setText(text(t.mnuSett));
     mnuHelp_->setText(text(t.mnuHelp));
     mnuExit_->setText(text(t.mnuExit));
+    mnuJournal_->setText(programjournal::caption());
 
     command1_->setToolTip(text(t.tipAsk));
     command3_[0]->setToolTip(text(t.tipAsk));
@@ -390,6 +395,7 @@ void geomancija::syncTimer()
 void geomancija::readingClicked(int index)
 {
     setButtonsVisible(false);
+    question_.reset();
     IzbaciFigure::CastChart();
     houseCodes_ = IzbaciFigure::houseCodes(IzbaciFigure::lastChart());
     mode_ = static_cast<ReadingMode>(index);
@@ -417,14 +423,24 @@ void geomancija::DrawHouse(int house)
 
 void geomancija::revealTick()
 {
+    const bool finishing = !board_.textsShown();
     board_.tick();
     syncTimer();
+    if (finishing && board_.textsShown()) revealFinished();
+}
+
+void geomancija::revealFinished()
+{
+    journalhooks::ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode,
+                                      int(mode_), houseCodes_};
+    question_.recorded(journalhooks::chartRevealed(chart));
 }
 
 void geomancija::newQuestion()
 {
     board_.newQuestion();
     syncTimer();
+    question_.reset();
     mnuTisk_->setEnabled(true);
     mnuAnaliza_->setEnabled(false);
     analysisentry::forget();
@@ -454,6 +470,7 @@ void geomancija::mnuTiskClicked()
     const QString answer = askQuestion
                                ? askQuestion(this, prompt)
                                : QInputDialog::getText(this, QStringLiteral("Orvinel"), prompt);
+    question_.given(answer);
 
     ChartReportInput input;
     input.codes = houseCodes_;

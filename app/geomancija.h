@@ -3,6 +3,7 @@
 #include "chartboard.h"
 #include "chartreport.h"
 #include "geomancijatexts.h"
+#include "journalhooks.h"
 #include "readingmode.h"
 
 #include <QMainWindow>
@@ -80,6 +81,7 @@ private:
     void applyTexts();
     void showPart(ChartBoard::Part part, int house, int cell);
     void syncTimer();
+    void revealFinished();
     void setButtonsVisible(bool visible);
     void openWindow(const QString& name, bool stopMusic);
     QList<QWidget*> controls() const;
@@ -91,6 +93,7 @@ private:
     int revealInterval_;
     QTimer revealTimer_;
     const MainWindowTexts* texts_;
+    journalhooks::PendingQuestion question_; // the journal's entry of the chart on the window
 
     ChartPicture* picture_ = nullptr;
     QPushButton* command1_ = nullptr;
@@ -119,6 +122,7 @@ private:
     QAction* mnuHelp_ = nullptr;
     QAction* mnuINfo_ = nullptr;
     QAction* mnuExit_ = nullptr;
+    QAction* mnuJournal_ = nullptr;
 };
 
 // Registers the document window that the reports write into.

@@ -1,5 +1,6 @@
 #include "rtfviewer.h"
 
+#include "pdfexport.h"
 #include "rtf.h"
 #include "savefile.h"
 #include "tisak.h"
@@ -121,6 +122,14 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     mnuSpeich_ = command("mnuSpeich", kHrv.save, &rtfViewer::save, QKeySequence::Save);
     mnuPrint_ = command("mnuPrint", kHrv.print, &rtfViewer::printDocument, QKeySequence::Print);
     mnuClose_ = command("mnuClose", kHrv.close, &QWidget::close, QKeySequence::Close);
+    // Beyond the design: PDF export, between Save and Print.
+    mnuPdf_ = new QAction(pdfexport::command(setup_.languageCode), this);
+    mnuPdf_->setObjectName(QStringLiteral("mnuPdf"));
+    mnuPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    mnuPdf_->setStatusTip(mnuPdf_->text());
+    menuBar()->insertAction(mnuPrint_, mnuPdf_);
+    addAction(mnuPdf_);
+    connect(mnuPdf_, &QAction::triggered, this, &rtfViewer::exportPdf);
 
     // Load steps; each goes on whatever the one before did.
     setDocumentFace(setup_.sharedFont.family());
@@ -341,6 +350,30 @@ bool rtfViewer::print(QPrinter* printer)
     if (tisak::PrintRichText(box1_->document(), printer, 1440, 1440, 1440, 1440)) return true;
     QMessageBox::critical(this, windowTitle(), QString::fromUtf8(texts_->printFailed));
     return false;
+}
+
+bool rtfViewer::exportToPdf(const QString& path)
+{
+    QString reason;
+    if (pdfexport::write(box1_->document(), path, &reason)) return true;
+    QMessageBox::warning(
+        this, windowTitle(),
+        pdfexport::failedMessage(setup_.languageCode).arg(QDir::toNativeSeparators(path), reason));
+    return false;
+}
+
+void rtfViewer::exportPdf()
+{
+    QString path = QFileDialog::getSaveFileName(this, QString(), setup_.programFolder,
+                                                QStringLiteral("PDF (*.pdf)"), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+    if (QFileInfo::exists(path) &&
+        QMessageBox::question(this, windowTitle(), QString::fromUtf8(texts_->overwrite),
+                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return;
+    exportToPdf(path);
 }
 
 void rtfViewer::open()

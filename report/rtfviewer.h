@@ -54,6 +54,8 @@ public:
     // Asks the overwrite question for an existing file; a failed write shows why.
     bool saveToFile(const QString& path);
     bool print(QPrinter* printer);
+    // The document as a PDF laid out as it prints; a failure says why and keeps an old file.
+    bool exportToPdf(const QString& path);
 
     QTextEdit* box() const { return box1_; }
 
@@ -63,6 +65,7 @@ public Q_SLOTS:
     void open();          // mnuOtvor
     void save();          // mnuSpeich
     void printDocument(); // mnuPrint
+    void exportPdf();     // mnuPdf: asks for the file
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -80,6 +83,7 @@ private:
     QAction* mnuPrint_ = nullptr;
     QAction* mnuClose_ = nullptr;
     QPointer<QThread> opening_; // reads the file being opened
+    QAction* mnuPdf_ = nullptr;
 };
 
 } // namespace orvinel

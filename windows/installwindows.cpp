@@ -5,8 +5,10 @@
 #include "frmboja.h"
 #include "frmhelp.h"
 #include "geomancija.h"
+#include "journalwindow.h"
 #include "kontakt.h"
 #include "preglednik.h"
+#include "programjournal.h"
 #include "zmaj.h"
 
 namespace orvinel
@@ -22,6 +24,8 @@ void installWindows()
     registerFrmHelp();
     registerKontakt();
     registerAnalysisWindow();
+    registerJournalWindow();
+    programjournal::install(); // readings are recorded from now on
 }
 
 } // namespace orvinel

@@ -1,6 +1,7 @@
 #include "zmaj.h"
 
 #include "appwindows.h"
+#include "cavereport.h"
 #include "languagelocale.h"
 #include "placement.h"
 #include "housereadings.h"
@@ -13,8 +14,8 @@
 #include "twips.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDate>
+#include <QDateTime>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
@@ -219,6 +220,10 @@ void zmaj::openOut()
     // The text lies beside the grid, out of a narrow window until now.
     text1_[reading_.textChoice() - 1]->show();
     zmajCom_->show();
+    // The answer is out: the journal keeps it.
+    question_.recorded(
+        journalhooks::caveAnswered({QDateTime::currentDateTime(), shared().languageCode,
+                                    reading_.figureNumber(), reading_.textChoice()}));
     // The cave opens out about its middle, not towards one side.
     adjustSize();
     placement::centre(this);
@@ -243,20 +248,11 @@ void zmaj::mnuTiskClicked()
                                ? askQuestion(this, questionPrompt_)
                                : QInputDialog::getText(this, windowTitle(), questionPrompt_);
     if (!self || !document) return;
+    question_.given(answer);
     const QString date = shortDate(shared().languageCode, QDate::currentDate());
-    const QString br = QStringLiteral("\n");
-
     // Each report replaces whatever the document held.
-    document->setInsertionSize(12);
-    document->setDocumentCharset(238);
-    document->setText(br + answer + QStringLiteral(" (") + date + QLatin1Char(')') + br + br);
-    document->setInsertionSize(10);
-    const int drawingAt = int(document->text().size());
-    document->setText(document->text() + sketch_.picture + QLatin1Char(' ') + sketch_.name);
-    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
-    const int k = reading_.textChoice();
-    document->setText(document->text() + br + text1_[k - 1]->toPlainText());
-    document->setDrawingFace(drawingAt, int(sketch_.picture.size()));
+    writeCaveReport(*document, answer, date, sketch_,
+                    text1_[reading_.textChoice() - 1]->toPlainText());
     // Shown again, a document window the user minimised comes back with the new report.
     appwindows::openFrom(mainWindow(), QStringLiteral("rtfViewer"));
 }

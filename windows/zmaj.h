@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cavereading.h"
+#include "journalhooks.h"
 #include "recordset.h"
 
 #include <QMainWindow>
@@ -55,6 +56,7 @@ private:
     CaveReading reading_;
     CaveSketch sketch_;
     Recordset codeRow_;
+    journalhooks::PendingQuestion question_; // the journal's entry of this visit
     QString questionPrompt_;
     QTimer proba_;
     int narrowWidth_ = 0; // pixels

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "figuretable.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvinel
+{
+
+// One reading the user made: a chart whose reveal finished, or an answer of the dragon's cave.
+struct JournalEntry {
+    enum class Kind { Chart = 0, Cave = 1 };
+
+    qint64 id = 0;
+    Kind kind = Kind::Chart;
+    QDateTime when; // local time
+    QString language;
+    int mode = 0;                       // chart: the reading mode 0..2
+    std::array<FigureCode, 15> codes{}; // chart: the fifteen houses
+    int caveNumber = 0;                 // cave: the figure number 1..16
+    int caveAnswer = 0;                 // cave: the answer 1..4
+    std::optional<QString> question;    // none until the user gives one for a report
+    QString note;                       // what the user wrote about it afterwards
+
+    // The judge of a chart, the drawn figure of the cave.
+    FigureCode figure() const;
+};
+
+// The reading journal: a plain SQLite file (no key) in the user's data folder, readable and
+// writable by its owner only. Every change is one transaction; a statement waits a while for
+// another program's lock. A file that is damaged or not a journal is set aside under a new
+// name and a new journal is started; nothing is ever overwritten.
+class Journal
+{
+public:
+    static constexpr int kBusyTimeoutMs = 2000;
+
+    struct Opened {
+        std::unique_ptr<Journal> journal; // null when even a new journal could not be started
+        QString setAside; // where a damaged file now lies; empty when nothing was set aside
+        QString reason;   // why the old file was set aside, or why opening failed
+    };
+    // Opens the journal at path, or starts one there.
+    static Opened open(const QString& path);
+
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    const QString& path() const { return path_; }
+
+    // Each returns the new entry's id, or 0 when it could not be written.
+    qint64 recordChart(const QDateTime& when, const QString& language, int mode,
+                       const std::array<FigureCode, 15>& codes);
+    qint64 recordCave(const QDateTime& when, const QString& language, int caveNumber,
+                      int caveAnswer);
+
+    bool setQuestion(qint64 id, const QString& question);
+    bool setNote(qint64 id, const QString& note);
+    bool remove(qint64 id);
+
+    // All entries, newest first, without their notes (those come with entry()).
+    QList<JournalEntry> list() const;
+    std::optional<JournalEntry> entry(qint64 id) const;
+    int count() const;
+    // Changes whenever the journal changed, by this program or another one.
+    qint64 version() const;
+
+    // The reason of the last failed change.
+    QString lastError() const { return lastError_; }
+
+private:
+    Journal(sqlite3* db, QString path);
+    bool change(sqlite3_stmt* stmt);
+    sqlite3_stmt* prepare(const char* sql) const;
+
+    sqlite3* db_ = nullptr;
+    QString path_;
+    QString lastError_;
+    qint64 changes_ = 0;
+    sqlite3_stmt* begin_ = nullptr;
+    sqlite3_stmt* commit_ = nullptr;
+    sqlite3_stmt* rollback_ = nullptr;
+    sqlite3_stmt* insertChart_ = nullptr;
+    sqlite3_stmt* insertCave_ = nullptr;
+    sqlite3_stmt* updateQuestion_ = nullptr;
+    sqlite3_stmt* updateNote_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+};
+
+} // namespace orvinel

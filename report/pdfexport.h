@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+class QTextDocument;
+
+// A document written as a PDF file, laid out as it prints: margins of one inch from the
+// paper's edges, the document's own pages, the default printer's paper or A4 without one.
+namespace orvinel::pdfexport
+{
+
+// The paper of the default printer; A4 when there is none (or it names no size).
+QPageSize paper();
+
+// Writes the PDF beside the target and renames it over the target only when it is complete:
+// a failure leaves no half file and an existing file as it was. False with the reason.
+bool write(const QTextDocument* document, const QString& path, QString* reason = nullptr,
+           const QPageSize& pageSize = paper());
+
+// The document window's words for it: the command ("Izvoz u PDF", "Als PDF exportieren",
+// "Export as PDF"; Croatian, the design's language, for a code that matches none) and the
+// failure message (%1 the file, %2 why; English for a code that matches none, as the window's
+// other messages).
+QString command(const QString& languageCode);
+QString failedMessage(const QString& languageCode);
+
+} // namespace orvinel::pdfexport

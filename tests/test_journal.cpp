@@ -1,0 +1,718 @@
+#include "appwindows.h"
+#include "contentset.h"
+#include "geoman.h"
+#include "geomancija.h"
+#include "journal.h"
+#include "journalhooks.h"
+#include "journalwindow.h"
+#include "languagelocale.h"
+#include "programjournal.h"
+#include "randomsource.h"
+#include "readingdatabase.h"
+#include "readingmode.h"
+#include "rtfviewer.h"
+#include "sharedvalues.h"
+#include "zmaj.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTreeView>
+#include <QtTest>
+
+#include <sqlcipher/sqlite3.h>
+
+#include "testsupport.h"
+
+using namespace orvinel;
+
+namespace
+{
+
+using Codes = std::array<FigureCode, 15>;
+
+// Houses 1..15 of the worked example.
+const Codes kExample{1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
+                     1111, 2112, 2121, 1121, 2222, 1212, 1212};
+
+void feedWorkedExample()
+{
+    const int rows[16] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1};
+    std::deque<double> draws;
+    for (int r : rows)
+        draws.push_back(r == 1 ? 0.1 : 0.9);
+    RandomSource::instance().feed(draws);
+}
+
+QDateTime at(int day, int hour = 12)
+{
+    return QDateTime(QDate(2026, 3, day), QTime(hour, 0));
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(data);
+}
+
+// A plain SQLite file of someone else's: sound, but no journal.
+void writeForeignDatabase(const QString& path)
+{
+    sqlite3* db = nullptr;
+    QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+    QCOMPARE(
+        sqlite3_exec(db, "create table t (x); insert into t values (1)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+}
+
+QString documentText()
+{
+    auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+    return document ? document->text() : QString();
+}
+
+void closeDocument()
+{
+    if (QWidget* document = appwindows::existing("rtfViewer")) {
+        document->close();
+        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+    }
+}
+
+} // namespace
+
+class TestJournal : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    QStringList told_;
+    int journals_ = 0;
+
+    // A journal file of its own for each test that needs one.
+    QString freshPath() { return dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_)); }
+    void useFreshProgramJournal()
+    {
+        programjournal::setPath(freshPath());
+        told_.clear();
+    }
+    Journal& programJournal()
+    {
+        Journal* j = programjournal::journal();
+        if (!j) qFatal("no journal");
+        return *j;
+    }
+
+    std::unique_ptr<geomancija> mainWindow(const QString& language)
+    {
+        shared().languageCode = language;
+        return std::make_unique<geomancija>();
+    }
+
+    static void finishReveal(geomancija& w)
+    {
+        for (int i = 0; i < 1000 && !w.board().textsShown(); ++i)
+            w.revealTick();
+        QVERIFY(w.board().textsShown());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testsupport::useTemporaryProgram(dir_);
+        setReadingDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
+                                                 kDefaultDatabaseKey));
+        QVERIFY(readingDatabase());
+        registerDocumentWindow();
+        registerJournalWindow();
+        programjournal::install();
+        programjournal::setTell([this](const QString& message) { told_ << message; });
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
+        zmaj::askQuestion = [](QWidget*, const QString&) { return QString(); };
+    }
+
+    // --- the store ---
+
+    void recordsAndListsNewestFirst()
+    {
+        auto opened = Journal::open(freshPath());
+        QVERIFY(opened.journal);
+        QVERIFY(opened.setAside.isEmpty());
+        Journal& j = *opened.journal;
+        const qint64 older = j.recordChart(at(2), "hrv", 2, kExample);
+        const qint64 newest = j.recordCave(at(9), "germ", 7, 3);
+        const qint64 middle = j.recordChart(at(5), "engl", 0, kExample);
+        QVERIFY(older && newest && middle);
+
+        const QList<JournalEntry> list = j.list();
+        QCOMPARE(list.size(), 3);
+        QCOMPARE(list[0].id, newest);
+        QCOMPARE(list[1].id, middle);
+        QCOMPARE(list[2].id, older);
+
+        const JournalEntry& chart = list[2];
+        QCOMPARE(chart.kind, JournalEntry::Kind::Chart);
+        QCOMPARE(chart.when, at(2));
+        QCOMPARE(chart.language, QString("hrv"));
+        QCOMPARE(chart.mode, 2);
+        QVERIFY(chart.codes == kExample);
+        QCOMPARE(chart.figure(), FigureCode(1212)); // the judge
+        QVERIFY(!chart.question);
+
+        const JournalEntry& cave = list[0];
+        QCOMPARE(cave.kind, JournalEntry::Kind::Cave);
+        QCOMPARE(cave.caveNumber, 7);
+        QCOMPARE(cave.caveAnswer, 3);
+        QCOMPARE(cave.figure(), FigureTable::byCaveNumber(7));
+
+        QVERIFY(j.setQuestion(older, "Hoću li putovati?"));
+        QCOMPARE(j.entry(older)->question, std::optional<QString>("Hoću li putovati?"));
+        QVERIFY(j.setQuestion(middle, ""));
+        QCOMPARE(j.entry(middle)->question, std::optional<QString>(""));
+
+        QVERIFY(j.remove(middle));
+        QVERIFY(!j.remove(middle));
+        QVERIFY(!j.entry(middle));
+        QCOMPARE(j.count(), 2);
+        QVERIFY(!j.setNote(middle, "gone"));
+    }
+
+    void notesKeepWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("note");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("croatian and german") << QString::fromUtf8("Čačak, ćuk, đak, šuma, žaba; "
+                                                                  "Größe, Äpfel, Öl, Übung");
+        QTest::newRow("lines, tabs and quotes")
+            << QString("first\r\nsecond\n\n\tthird 'it''s' \"so\" ; drop table entries; --");
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("🐉 龍 дракон 𝔊");
+        QTest::newRow("a null character inside") << QString("before") + QChar(0) + "after";
+        QTest::newRow("two megabytes") << QString::fromUtf8("Šuma ").repeated(2 * 1024 * 1024 / 6);
+    }
+    void notesKeepWhatWasTyped()
+    {
+        QFETCH(QString, note);
+        const QString path = freshPath();
+        qint64 id = 0;
+        {
+            auto opened = Journal::open(path);
+            QVERIFY(opened.journal);
+            id = opened.journal->recordChart(at(3), "engl", 1, kExample);
+            QVERIFY(opened.journal->setNote(id, note));
+            QCOMPARE(opened.journal->entry(id)->note, note);
+        }
+        // And after the program started again.
+        auto again = Journal::open(path);
+        QVERIFY(again.journal);
+        QVERIFY(again.setAside.isEmpty());
+        QCOMPARE(again.journal->entry(id)->note, note);
+        QCOMPARE(again.journal->list().size(), 1);
+    }
+
+    void ownerOnly()
+    {
+        const QString path = freshPath();
+        {
+            auto opened = Journal::open(path);
+            QVERIFY(opened.journal);
+            opened.journal->recordChart(at(3), "engl", 1, kExample);
+            const QDir folder = QFileInfo(path).dir();
+            QStringList files = folder.entryList(QDir::Files);
+            QVERIFY(files.contains("journal.db-wal"));
+            for (const QString& name : files)
+                QCOMPARE(QFile::permissions(folder.filePath(name)),
+                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
+                             QFileDevice::WriteUser);
+        }
+        // A journal that was opened up to others is made private again.
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        QVERIFY(Journal::open(path).journal);
+        QVERIFY(!(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    }
+
+    void damagedFileIsSetAsideAndANewOneStarted_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("text, no database") << "text";
+        QTest::newRow("cut in half") << "truncated";
+        QTest::newRow("pages overwritten") << "overwritten";
+        QTest::newRow("another program's database") << "foreign";
+        QTest::newRow("a log beside a damaged file") << "log";
+    }
+    void damagedFileIsSetAsideAndANewOneStarted()
+    {
+        QFETCH(QString, damage);
+        const QString path = freshPath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (damage == "text") {
+            writeFile(path, QByteArray("my questions, kept in plain words\n").repeated(200));
+        } else if (damage == "foreign") {
+            writeForeignDatabase(path);
+        } else if (damage == "log") {
+            // The program ended without closing the journal: its log lies beside it.
+            auto opened = Journal::open(path);
+            for (int i = 0; i < 20; ++i)
+                opened.journal->recordChart(at(1 + i), "engl", i % 3, kExample);
+            QFile::copy(path + "-wal", path + ".log-copy");
+            opened.journal.reset();
+            QFile::rename(path + ".log-copy", path + "-wal");
+            writeFile(path, QByteArray("not a journal any more ").repeated(300));
+        } else {
+            {
+                auto opened = Journal::open(path);
+                for (int i = 0; i < 300; ++i)
+                    opened.journal->recordChart(at(1 + i % 28), "engl", i % 3, kExample);
+                opened.journal->setNote(opened.journal->list().first().id,
+                                        QString("x").repeated(20000));
+            }
+            QByteArray data = contentOf(path);
+            QVERIFY(data.size() > 8192);
+            if (damage == "truncated")
+                data.truncate(data.size() / 2 + 100);
+            else
+                for (int i = 4096; i < 8192; ++i)
+                    data[i] = char(0x5a);
+            writeFile(path, data);
+        }
+        const QByteArray damaged = contentOf(path);
+        const QByteArray log = contentOf(path + "-wal");
+
+        auto opened = Journal::open(path);
+        QVERIFY2(opened.journal, qPrintable(opened.reason));
+        QVERIFY(!opened.setAside.isEmpty());
+        QVERIFY(!opened.reason.isEmpty());
+        QCOMPARE(contentOf(opened.setAside), damaged); // kept as it was, with its log
+        QCOMPARE(contentOf(opened.setAside + "-wal"), log);
+        QCOMPARE(opened.journal->count(), 0);
+        QVERIFY(opened.journal->recordCave(at(4), "engl", 1, 1));
+        opened.journal.reset();
+
+        auto again = Journal::open(path);
+        QVERIFY(again.setAside.isEmpty());
+        QCOMPARE(again.journal->count(), 1);
+    }
+
+    // The program's journal tells the user once about a damaged or a vanished journal.
+    void userToldOnce()
+    {
+        useFreshProgramJournal();
+        shared().languageCode = "engl";
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "geomancija", "geomancija")
+            .remove("Opcije/dnevnik");
+        QVERIFY(programjournal::journal()); // the first journal: nothing to tell
+        QVERIFY(told_.isEmpty());
+        const QString path = programjournal::path();
+
+        programjournal::close();
+        writeFile(path, "garbage, not a journal");
+        QVERIFY(programjournal::journal());
+        QCOMPARE(told_.size(), 1);
+        QVERIFY(told_[0].startsWith("The reading journal was damaged and has been moved to"));
+        QVERIFY(told_[0].contains(QDir::toNativeSeparators(path) + ".damaged-"));
+        programjournal::close();
+        QVERIFY(programjournal::journal());
+        QCOMPARE(told_.size(), 1);
+
+        programjournal::close();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        shared().languageCode = "germ";
+        QVERIFY(programjournal::journal());
+        QCOMPARE(told_.size(), 2);
+        QCOMPARE(told_[1], "Das Tagebuch " + QDir::toNativeSeparators(path) +
+                               " wurde nicht gefunden. Ein neues Tagebuch wurde begonnen.");
+        programjournal::close();
+        QVERIFY(programjournal::journal());
+        QCOMPARE(told_.size(), 2);
+    }
+
+    // --- the hooks ---
+
+    // A chart is recorded when its reveal ends; a question given for its report goes with it,
+    // also when it was given while the chart still appeared; a new question in between
+    // records nothing.
+    void mainWindowRecordsFinishedCharts_data()
+    {
+        QTest::addColumn<int>("reportAtTick");      // -1: no report
+        QTest::addColumn<int>("newQuestionAtTick"); // -1: none
+        QTest::addColumn<bool>("recorded");
+        QTest::newRow("finished, no report") << -1 << -1 << true;
+        QTest::newRow("finished, then reported") << 1000 << -1 << true;
+        QTest::newRow("reported while it appears") << 40 << -1 << true;
+        QTest::newRow("interrupted") << -1 << 90 << false;
+        QTest::newRow("reported, then interrupted") << 10 << 90 << false;
+        QTest::newRow("interrupted before the finishing tick") << -1 << 180 << false;
+    }
+    void mainWindowRecordsFinishedCharts()
+    {
+        QFETCH(int, reportAtTick);
+        QFETCH(int, newQuestionAtTick);
+        QFETCH(bool, recorded);
+        useFreshProgramJournal();
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Rain?"); };
+        auto w = mainWindow("engl");
+        feedWorkedExample();
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        w->readingClicked(1);
+        for (int tick = 0; tick < 181 && !w->board().textsShown(); ++tick) {
+            if (tick == reportAtTick) w->mnuTiskClicked();
+            if (tick == newQuestionAtTick) {
+                w->newQuestion();
+                break;
+            }
+            w->revealTick();
+        }
+        if (reportAtTick == 1000) w->mnuTiskClicked();
+        QCOMPARE(w->board().textsShown(), recorded);
+        closeDocument();
+
+        const QList<JournalEntry> list = programJournal().list();
+        QCOMPARE(list.size(), recorded ? 1 : 0);
+        if (recorded) {
+            const JournalEntry e = *programJournal().entry(list[0].id);
+            QCOMPARE(e.kind, JournalEntry::Kind::Chart);
+            QVERIFY(e.codes == kExample);
+            QVERIFY(e.codes == w->houseCodes());
+            QCOMPARE(e.mode, 1);
+            QCOMPARE(e.language, QString("engl"));
+            QVERIFY(e.when >= before && e.when <= QDateTime::currentDateTime());
+            QCOMPARE(e.question,
+                     reportAtTick >= 0 ? std::optional<QString>("Rain?") : std::nullopt);
+        }
+        // The next chart is an entry of its own; the earlier one keeps its question.
+        w->newQuestion();
+        feedWorkedExample();
+        w->readingClicked(0);
+        finishReveal(*w);
+        QCOMPARE(programJournal().count(), recorded ? 2 : 1);
+        QVERIFY(!programJournal().list().first().question);
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
+    }
+
+    void caveRecordsItsAnswer_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("report");
+        QTest::newRow("opened out") << 4 << 2 << 12 << false;
+        QTest::newRow("opened out and reported") << 11 << 4 << 12 << true;
+        QTest::newRow("closed before it opened out") << 7 << 1 << 11 << false;
+    }
+    void caveRecordsItsAnswer()
+    {
+        QFETCH(int, number);
+        QFETCH(int, answer);
+        QFETCH(int, ticks);
+        QFETCH(bool, report);
+        useFreshProgramJournal();
+        shared().languageCode = "engl";
+        RandomSource::instance().feed({(number - 0.5) / 16.0, (answer - 0.5) / 4.0});
+        zmaj::askQuestion = [](QWidget*, const QString&) { return QString("Which way?"); };
+        {
+            zmaj cave;
+            cave.proba().stop();
+            for (int i = 0; i < ticks; ++i)
+                cave.revealTick();
+            if (report) cave.mnuTiskClicked();
+        }
+        closeDocument();
+        zmaj::askQuestion = [](QWidget*, const QString&) { return QString(); };
+
+        const QList<JournalEntry> list = programJournal().list();
+        QCOMPARE(list.size(), ticks >= 12 ? 1 : 0);
+        if (list.isEmpty()) return;
+        QCOMPARE(list[0].kind, JournalEntry::Kind::Cave);
+        QCOMPARE(list[0].caveNumber, number);
+        QCOMPARE(list[0].caveAnswer, answer);
+        QCOMPARE(list[0].question, report ? std::optional<QString>("Which way?") : std::nullopt);
+    }
+
+    // --- the window ---
+
+    void listNewestFirstInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("first");  // the cave, newest
+        QTest::addColumn<QStringList>("second"); // a chart with a question
+        QTest::addColumn<QStringList>("third");  // a chart without
+        QTest::newRow("engl") << "engl"
+                              << QStringList{"Dragon's cave", "no question", "Lesser Fortune"}
+                              << QStringList{"Affirmations", "Will it work?", "Loss"}
+                              << QStringList{"My situation", "no question", "Loss"};
+        QTest::newRow("germ") << "germ"
+                              << QStringList{"Drachenhöhle", "keine Frage", "Kleines Glück"}
+                              << QStringList{"Affirmationen", "Will it work?", "Verlust"}
+                              << QStringList{"Meine Situation", "keine Frage", "Verlust"};
+        QTest::newRow("hrv") << "hrv" << QStringList{"Zmajeva spilja", "bez pitanja", "Mala sreća"}
+                             << QStringList{"Afirmacije", "Will it work?", "Gubitak"}
+                             << QStringList{"Moja situacija", "bez pitanja", "Gubitak"};
+        QTest::newRow("no match keeps Croatian")
+            << "xx" << QStringList{"Zmajeva spilja", "bez pitanja", "Mala sreća"}
+            << QStringList{"Afirmacije", "Will it work?", "Gubitak"}
+            << QStringList{"Moja situacija", "bez pitanja", "Gubitak"};
+    }
+    void listNewestFirstInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        QFETCH(QStringList, third);
+        useFreshProgramJournal();
+        Journal& j = programJournal();
+        j.recordChart(at(1, 9), "engl", 0, kExample);
+        j.setQuestion(j.recordChart(at(1, 10), "hrv", 2, kExample), "Will it work?");
+        j.recordCave(at(2), "germ", 8, 1); // Fortuna minor
+
+        shared().languageCode = language;
+        JournalWindow w;
+        QCOMPARE(w.rowCount(), 3);
+        const QString dateLanguage = language == "xx" ? "hrv" : language;
+        const QStringList expected[3] = {first, second, third};
+        const QDateTime times[3] = {at(2), at(1, 10), at(1, 9)};
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(w.cellText(row, 0),
+                     shortDate(dateLanguage, times[row].date()) + times[row].toString(" HH:mm"));
+            QCOMPARE((QStringList{w.cellText(row, 1), w.cellText(row, 2), w.cellText(row, 3)}),
+                     expected[row]);
+        }
+        QCOMPARE(w.shown()->id, j.list().first().id); // the newest is shown at once
+    }
+
+    // The window shows a recorded chart with the texts a new reading of its mode shows, and
+    // its report reads as the report of the fresh chart did.
+    void chartAsAFreshReadingShowsIt()
+    {
+        useFreshProgramJournal();
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Move house?"); };
+        auto main = mainWindow("engl");
+        feedWorkedExample();
+        main->readingClicked(2);
+        finishReveal(*main);
+        main->mnuTiskClicked();
+        const QString freshReport = documentText();
+        QVERIFY(freshReport.contains("Move house? ("));
+        closeDocument();
+        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
+
+        JournalWindow w;
+        QCOMPARE(w.rowCount(), 1);
+        const QString shownText = w.chartView()->toPlainText();
+        for (int h = 1; h <= 15; ++h) {
+            const QString text = main->tekstGeo(h)->toPlainText();
+            QVERIFY(!text.isEmpty());
+            QCOMPARE(w.houseTexts()[h - 1], text);
+            QVERIFY2(shownText.contains(text.left(60)), qPrintable(QString::number(h)));
+        }
+        QVERIFY(shownText.contains("Move house?"));
+        QVERIFY(shownText.contains("Affirmations"));
+
+        w.openReport();
+        QCOMPARE(documentText(), freshReport);
+        closeDocument();
+    }
+
+    // An entry of another day reports with its own question and date.
+    void reportCarriesTheEntrysDate_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("engl") << "engl";
+        QTest::newRow("germ") << "germ";
+    }
+    void reportCarriesTheEntrysDate()
+    {
+        QFETCH(QString, language);
+        useFreshProgramJournal();
+        Journal& j = programJournal();
+        const qint64 chart =
+            j.recordChart(QDateTime(QDate(2021, 11, 7), QTime(20, 5)), "hrv", 0, kExample);
+        j.setQuestion(chart, "Old question?");
+        shared().languageCode = language;
+        JournalWindow w;
+        w.openReport();
+        const QStringList lines = documentText().split('\n');
+        QCOMPARE(lines.value(2), "Old question? (" + shortDate(language, QDate(2021, 11, 7)) + ")");
+        QCOMPARE(lines.value(5), language == "engl" ? QString("1. House: Aries (First mother)")
+                                                    : QString("1. Haus: Widder (Erste Mutter)"));
+        closeDocument();
+    }
+
+    void caveEntryShowsItsAnswer()
+    {
+        useFreshProgramJournal();
+        shared().languageCode = "engl";
+        programJournal().recordCave(at(6), "engl", 1, 2); // Via, the second answer
+        JournalWindow w;
+        const Recordset row = readingDatabase()->query("select z2 from zmaj where broj=1");
+        const QString text = row.text("z2");
+        QVERIFY(!text.isEmpty());
+        QVERIFY(w.chartView()->toPlainText().contains(text.left(60)));
+        w.openReport();
+        const QStringList lines = documentText().split('\n');
+        QCOMPARE(lines.mid(0, 7), (QStringList{"", " (" + shortDate("engl", at(6).date()) + ")", "",
+                                               " * ", " * ", " * ", " *   (Via)"}));
+        QCOMPARE(lines.value(7), text.split('\n').first());
+        closeDocument();
+    }
+
+    void keyboardAndNotes()
+    {
+        useFreshProgramJournal();
+        Journal& j = programJournal();
+        const qint64 a = j.recordChart(at(1), "engl", 0, kExample);
+        const qint64 b = j.recordChart(at(2), "engl", 1, kExample);
+        const qint64 c = j.recordChart(at(3), "engl", 2, kExample);
+        shared().languageCode = "engl";
+        int asked = 0;
+        bool answer = false;
+        JournalWindow::confirmDelete = [&](QWidget*, const QString& question) {
+            ++asked;
+            if (question != "Delete this entry from the journal?") qFatal("wrong question");
+            return answer;
+        };
+        {
+            auto w = std::make_unique<JournalWindow>();
+            w->show();
+            QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+            QTreeView* list = w->list();
+            list->setFocus();
+            QCOMPARE(w->shown()->id, c);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(w->shown()->id, b);
+            QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Up);
+            QCOMPARE(w->shown()->id, b);
+
+            // A note, any letters, kept when the user moves on.
+            const QString note = QString::fromUtf8("Dobio sam posao.\nÜberraschung! 🎉");
+            w->noteEditor()->setPlainText(note);
+            QTest::keyClick(list, Qt::Key_Down);
+            QCOMPARE(w->shown()->id, a);
+            QCOMPARE(j.entry(b)->note, note);
+
+            QTest::keyClick(list, Qt::Key_Return);
+            QVERIFY(documentText().contains("1. House: Aries"));
+            closeDocument();
+
+            QTest::keyClick(list, Qt::Key_Delete); // No
+            QCOMPARE(asked, 1);
+            QCOMPARE(j.count(), 3);
+            answer = true;
+            QTest::keyClick(list, Qt::Key_Delete);
+            QCOMPARE(j.count(), 2);
+            QVERIFY(!j.entry(a));
+            QCOMPARE(w->rowCount(), 2);
+            QCOMPARE(w->shown()->id, b); // the last row is shown
+            QCOMPARE(w->noteEditor()->toPlainText(), note);
+
+            // An edited note is kept when the window closes.
+            w->noteEditor()->setPlainText("edited");
+            w->close();
+        }
+        QCOMPARE(j.entry(b)->note, QString("edited"));
+        JournalWindow::confirmDelete = {};
+    }
+
+    // A language change starts the program over; the journal stays, shown in the new language
+    // with the texts of the new language's database.
+    void languageChangeKeepsTheEntries()
+    {
+        useFreshProgramJournal();
+        {
+            content::ContentSet set = content::loadFolder(QFINDTESTDATA("../data/germ"));
+            QVERIFY(set.errors.isEmpty());
+            QString reason;
+            QVERIFY2(
+                content::writeDatabase(set, dir_.filePath("germ.db"), kDefaultDatabaseKey, &reason),
+                qPrintable(reason));
+        }
+        auto* main = mainWindow("engl").release();
+        feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        QCOMPARE(programJournal().count(), 1);
+        const QString englishText = main->tekstGeo(1)->toPlainText();
+
+        main->changeLanguage("germ");
+        QCOMPARE(shared().languageCode, QString("germ"));
+        geomancija* german = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<geomancija*>(w); g && g != main && g->isVisible())
+                german = g;
+        QVERIFY(german);
+        programjournal::close(); // as a restart would
+        {
+            JournalWindow w;
+            QCOMPARE(w.rowCount(), 1);
+            QCOMPARE(w.cellText(0, 1), QString("Meine Situation"));
+            QCOMPARE(w.cellText(0, 3), QString("Verlust"));
+            const QString germanText = readingDatabase()
+                                           ->query(readingQuery(ReadingMode::Situation, 1, 1211))
+                                           .text("kuca1");
+            QVERIFY(!germanText.isEmpty());
+            QVERIFY(germanText != englishText);
+            QCOMPARE(w.houseTexts()[0], germanText);
+        }
+        german->close();
+        // Back to English for whatever runs after.
+        shared().languageCode = "engl";
+        setReadingDatabase(ReadingDatabase::open(dir_.filePath("engl.db"), kDefaultDatabaseKey));
+    }
+
+    void emptyJournal()
+    {
+        useFreshProgramJournal();
+        shared().languageCode = "engl";
+        JournalWindow w;
+        QCOMPARE(w.rowCount(), 0);
+        QVERIFY(!w.shown());
+        QVERIFY(w.chartView()->toPlainText().startsWith("The journal is still empty"));
+        QVERIFY(!w.noteEditor()->isEnabled());
+        w.openReport(); // nothing to report
+        QVERIFY(!appwindows::existing("rtfViewer"));
+    }
+
+    void menuEntryLastInTheBar_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("hrv") << "hrv"
+                             << "Dnevnik";
+        QTest::newRow("germ") << "germ"
+                              << "Tagebuch";
+        QTest::newRow("engl") << "engl"
+                              << "Journal";
+        QTest::newRow("no match") << "xx"
+                                  << "Dnevnik";
+    }
+    void menuEntryLastInTheBar()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        auto w = mainWindow(language);
+        const QList<QAction*> bar = w->menuBar()->actions();
+        QCOMPARE(bar.last()->objectName(), QString("mnuJournal"));
+        QCOMPARE(bar.last()->text(), caption);
+        bar.last()->trigger();
+        auto* journal = qobject_cast<JournalWindow*>(appwindows::existing("JournalWindow"));
+        QVERIFY(journal && journal->isVisible());
+        QCOMPARE(journal->windowTitle(), caption);
+        journal->close();
+        QTRY_VERIFY(!appwindows::existing("JournalWindow"));
+    }
+};
+
+QTEST_MAIN(TestJournal)
+#include "test_journal.moc"

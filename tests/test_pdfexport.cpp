@@ -1,0 +1,199 @@
+#include "chartreport.h"
+#include "pdfexport.h"
+#include "rtfviewer.h"
+#include "tisak.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+using namespace orvinel;
+
+namespace
+{
+
+std::unique_ptr<rtfViewer> viewer(const QString& language)
+{
+    return std::make_unique<rtfViewer>(
+        rtfViewer::Setup{language, QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
+}
+
+// The output of a poppler tool, or empty (with a skip) when it is not installed.
+QString run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A chart report: every house holds a text of a few lines, so the whole runs over two pages.
+void writeTwoPageReport(rtfViewer& document)
+{
+    ChartReportInput input;
+    input.codes = {1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
+                   1111, 2112, 2121, 1121, 2222, 1212, 1212};
+    for (int h = 1; h <= 15; ++h)
+        input.texts[h - 1] =
+            QStringLiteral("Text of house %1: ").arg(h) +
+            QStringLiteral("a reading that runs over one line and a half. ").repeated(1);
+    input.centreTitles = {"Testimony of the past", "Testimony of the future", "Judge"};
+    const char* titles[12] = {
+        "Aries (First mother)",      "Taurus (First daughter)",    "Gemini (First niece)",
+        "Cancer (Fourth mother)",    "Leo (Fourth daughter)",      "Virgo (Fourth niece)",
+        "Libra (Third mother)",      "Scorpio (Third daughter)",   "Sagittarius (Third niece)",
+        "Capricorn (Second mother)", "Aquarius (Second daughter)", "Pisces (Second niece)"};
+    for (int h = 0; h < 12; ++h)
+        input.houseTitles[h] = QString::fromLatin1(titles[h]);
+    input.houseWord = "House";
+    input.languageCode = "engl";
+    input.sharedFace = "DejaVu Sans";
+    FigureSketch sketch;
+    document.setInsertionSize(12);
+    writeChartReport(document, input, QString::fromUtf8("Kuća čćđšž?"), "12/12/2026", sketch);
+}
+
+} // namespace
+
+class TestPdfExport : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void commandBesideSaveAndPrint_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("hrv") << "hrv"
+                             << "Izvoz u PDF";
+        QTest::newRow("germ") << "germ"
+                              << "Als PDF exportieren";
+        QTest::newRow("engl") << "engl"
+                              << "Export as PDF";
+        QTest::newRow("no match: the design's language") << "xx"
+                                                         << "Izvoz u PDF";
+    }
+    void commandBesideSaveAndPrint()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, caption);
+        auto w = viewer(language);
+        QStringList bar;
+        for (QAction* a : w->menuBar()->actions())
+            bar << a->objectName();
+        QCOMPARE(bar, (QStringList{"mnuOtvor", "mnuSpeich", "mnuPdf", "mnuPrint", "mnuClose"}));
+        auto* pdf = w->findChild<QAction*>("mnuPdf");
+        QCOMPARE(pdf->text(), caption);
+        QCOMPARE(pdf->shortcut(), QKeySequence("Ctrl+E"));
+    }
+
+    void twoPageReport()
+    {
+        auto w = viewer("engl");
+        writeTwoPageReport(*w);
+        const QString path = dir_.filePath("report.pdf");
+        QVERIFY(w->exportToPdf(path));
+
+        const QString info = run("pdfinfo", {path});
+        if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+        QVERIFY2(info.contains(QRegularExpression("Pages:\\s+2\\n")), qPrintable(info));
+        if (!tisak::printerInstalled()) QVERIFY2(info.contains("(A4)"), qPrintable(info));
+
+        const QString first = run("pdftotext", {"-f", "1", "-l", "1", "-layout", path, "-"});
+        const QString second = run("pdftotext", {"-f", "2", "-l", "2", "-layout", path, "-"});
+        QVERIFY(first.contains(QString::fromUtf8("Kuća čćđšž? (12/12/2026)")));
+        QVERIFY(first.contains("1. House: Aries (First mother)"));
+        QVERIFY(first.contains("Text of house 1: a reading"));
+        QVERIFY(second.contains("Judge"));
+        QVERIFY(second.contains("Text of house 15: a reading"));
+        QVERIFY(!first.contains("Text of house 15"));
+
+        // One inch from the paper's edges: the first line starts an inch down, an inch in.
+        const QString box = run("pdftotext", {"-f", "1", "-l", "1", "-bbox", path, "-"});
+        QRegularExpression word("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\"[^>]*>Kuća");
+        const auto m = word.match(box);
+        QVERIFY2(m.hasMatch(), qPrintable(box.left(2000)));
+        QVERIFY(qAbs(m.captured(1).toDouble() - 72) < 3);
+        QVERIFY(m.captured(2).toDouble() >= 72 && m.captured(2).toDouble() < 72 + 40);
+    }
+
+    void replacesAnExistingFile()
+    {
+        const QString path = dir_.filePath("again.pdf");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+        old.close();
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        auto w = viewer("engl");
+        w->insertText("short");
+        QVERIFY(w->exportToPdf(path));
+        QFile now(path);
+        QVERIFY(now.open(QIODevice::ReadOnly));
+        QVERIFY(now.read(5) == "%PDF-");
+        QCOMPARE(QFile::permissions(path), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                               QFileDevice::ReadUser | QFileDevice::WriteUser);
+        QCOMPARE(QDir(dir_.path()).entryList({"*.part"}, QDir::Files), QStringList());
+    }
+
+    // A failed export leaves the existing file as it was and no half file beside it.
+    void failureKeepsTheOldFile()
+    {
+        const QString path = dir_.filePath("kept.pdf");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("the user's older file");
+        old.close();
+        auto w = viewer("engl");
+        writeTwoPageReport(*w);
+        // Paper smaller than its margins: nothing can be laid out on it.
+        QString reason;
+        QVERIFY(!pdfexport::write(w->box()->document(), path, &reason,
+                                  QPageSize(QSizeF(1.5, 1.5), QPageSize::Inch)));
+        QVERIFY(!reason.isEmpty());
+        QFile kept(path);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("the user's older file"));
+        QCOMPARE(QDir(dir_.path()).entryList({"*.part"}, QDir::Files), QStringList());
+    }
+
+    void failureIsToldInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("hrv") << "hrv"
+                             << "PDF nije izvezen u datoteku ";
+        QTest::newRow("germ") << "germ"
+                              << "Die PDF-Datei ";
+        QTest::newRow("engl") << "engl"
+                              << "The PDF ";
+        QTest::newRow("no match") << "xx"
+                                  << "The PDF ";
+    }
+    void failureIsToldInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, start);
+        auto w = viewer(language);
+        QString message;
+        QTimer::singleShot(0, [&message] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        const QString path = dir_.filePath("no/such/folder/report.pdf");
+        QVERIFY(!w->exportToPdf(path));
+        QVERIFY2(message.startsWith(start), qPrintable(message));
+        QVERIFY(message.contains(QDir::toNativeSeparators(path)));
+        QVERIFY(!QFileInfo::exists(dir_.filePath("no")));
+    }
+};
+
+QTEST_MAIN(TestPdfExport)
+#include "test_pdfexport.moc"

@@ -1,0 +1,27 @@
+#include "cavereport.h"
+
+#include "cavereading.h"
+#include "rtfviewer.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace orvinel
+{
+
+void writeCaveReport(rtfViewer& document, const QString& answer, const QString& date,
+                     const CaveSketch& sketch, const QString& text)
+{
+    const QString br = QStringLiteral("\n");
+    document.setInsertionSize(12);
+    document.setDocumentCharset(238);
+    document.setText(br + answer + QStringLiteral(" (") + date + QLatin1Char(')') + br + br);
+    document.setInsertionSize(10);
+    const int drawingAt = int(document.text().size());
+    document.setText(document.text() + sketch.picture + QLatin1Char(' ') + sketch.name);
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
+    document.setText(document.text() + br + text);
+    document.setDrawingFace(drawingAt, int(sketch.picture.size()));
+}
+
+} // namespace orvinel

@@ -1,0 +1,561 @@
+#include "journalwindow.h"
+
+#include "appwindows.h"
+#include "cavereading.h"
+#include "cavereport.h"
+#include "chartreport.h"
+#include "geomancijatexts.h"
+#include "languagelocale.h"
+#include "languagetable.h"
+#include "placement.h"
+#include "programjournal.h"
+#include "readingdatabase.h"
+#include "readingmode.h"
+#include "rtfviewer.h"
+#include "sharedvalues.h"
+
+#include <QAbstractTableModel>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextBrowser>
+#include <QTreeView>
+
+namespace orvinel
+{
+
+struct JournalWindow::Texts {
+    const char* caption;
+    std::array<const char*, 4> columns; // date, reading, question, judge
+    std::array<const char*, 3> modes;   // the three readings
+    const char* cave;
+    const char* noQuestion;
+    const char* report;
+    const char* saveNote;
+    const char* remove;
+    const char* note;
+    const char* deleteQuestion;
+    const char* empty;
+    const char* noteNotSaved; // %1 why
+    const char* answer;       // the cave's answer number: %1
+};
+
+namespace
+{
+
+const LanguageTable<JournalWindow::Texts> kTexts{
+    {"Dnevnik",
+     {"Datum", "Čitanje", "Pitanje", "Sudac"},
+     {"Moja situacija", "Okolica i posao", "Afirmacije"},
+     "Zmajeva spilja",
+     "bez pitanja",
+     "Otvori izvještaj",
+     "Spremi bilješku",
+     "Izbriši",
+     "Bilješka (što se dogodilo):",
+     "Izbrisati ovaj zapis iz dnevnika?",
+     "Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.",
+     "Bilješka nije spremljena:\n%1",
+     "odgovor %1"},
+    {"Tagebuch",
+     {"Datum", "Deutung", "Frage", "Richter"},
+     {"Meine Situation", "Umgebung und Beruf", "Affirmationen"},
+     "Drachenhöhle",
+     "keine Frage",
+     "Bericht öffnen",
+     "Notiz speichern",
+     "Löschen",
+     "Notiz (was geschah):",
+     "Diesen Eintrag aus dem Tagebuch löschen?",
+     "Das Tagebuch ist noch leer: jede vollendete Deutung wird hier eingetragen.",
+     "Die Notiz wurde nicht gespeichert:\n%1",
+     "Antwort %1"},
+    {"Journal",
+     {"Date", "Reading", "Question", "Judge"},
+     {"My situation", "Environment and career", "Affirmations"},
+     "Dragon's cave",
+     "no question",
+     "Open report",
+     "Save note",
+     "Delete",
+     "Note (what happened):",
+     "Delete this entry from the journal?",
+     "The journal is still empty: every reading that is finished is written here.",
+     "The note was not saved:\n%1",
+     "answer %1"},
+};
+
+QString tr8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+QString dateTime(const QString& language, const QDateTime& when)
+{
+    return shortDate(language, when.date()) + QLatin1Char(' ') +
+           when.time().toString(QStringLiteral("HH:mm"));
+}
+
+QString figureName(FigureCode code, const QString& language)
+{
+    const QString name = FigureTable::name(code, language);
+    const QString latin = FigureTable::latinName(code, LatinPlace::MainWindow);
+    if (name.isEmpty() || name == latin) return latin;
+    return name + QStringLiteral(" (") + latin + QLatin1Char(')');
+}
+
+// The figure in points: one in the middle, or two at the sides, row by row.
+QString figureDots(FigureCode code)
+{
+    QStringList rows;
+    for (auto row : FigureTable::rowsOf(code))
+        rows << (row == 1 ? QStringLiteral("&nbsp;●&nbsp;") : QStringLiteral("●&nbsp;●"));
+    return rows.join(QStringLiteral("<br>"));
+}
+
+QString houseText(const ReadingDatabase* db, int mode, int house, FigureCode code)
+{
+    if (!db) return {};
+    // The same query as a new reading's.
+    return db->query(readingQuery(static_cast<ReadingMode>(mode), house, code))
+        .text(QStringLiteral("kuca%1").arg(house));
+}
+
+QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
+{
+    if (e.kind == JournalEntry::Kind::Cave) return tr8(texts.cave);
+    return e.mode >= 0 && e.mode < 3 ? tr8(texts.modes[e.mode]) : QString();
+}
+
+} // namespace
+
+// The list: a thin model over the entries, texts made as they are drawn.
+class JournalModel : public QAbstractTableModel
+{
+public:
+    JournalModel(const JournalWindow::Texts& texts, QString language, QObject* parent)
+        : QAbstractTableModel(parent), texts_(texts), language_(std::move(language))
+    {
+    }
+
+    void reset(QList<JournalEntry> entries)
+    {
+        beginResetModel();
+        entries_ = std::move(entries);
+        endResetModel();
+    }
+    void removeAt(int row)
+    {
+        beginRemoveRows({}, row, row);
+        entries_.removeAt(row);
+        endRemoveRows();
+    }
+    const JournalEntry& at(int row) const { return entries_.at(row); }
+    int rowOf(qint64 id) const
+    {
+        for (int i = 0; i < entries_.size(); ++i)
+            if (entries_[i].id == id) return i;
+        return -1;
+    }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : int(entries_.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() ? 0 : 4;
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+            return tr8(texts_.columns[section]);
+        return {};
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+        const JournalEntry& e = entries_.at(index.row());
+        switch (index.column()) {
+        case 0:
+            return dateTime(language_, e.when);
+        case 1:
+            return readingName(texts_, e);
+        case 2:
+            return e.question && !e.question->trimmed().isEmpty() ? e.question->simplified()
+                                                                  : tr8(texts_.noQuestion);
+        default:
+            return FigureTable::name(e.figure(), language_);
+        }
+    }
+
+private:
+    const JournalWindow::Texts& texts_;
+    QString language_;
+    QList<JournalEntry> entries_;
+};
+
+JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("JournalWindow"));
+    const Texts* t = kTexts.select(shared().languageCode);
+    texts_ = t ? t : &kTexts.hrv;
+    language_ = t ? shared().languageCode : QStringLiteral("hrv");
+    setWindowTitle(tr8(texts_->caption));
+    resize(1000, 640);
+
+    auto* splitter = new QSplitter(this);
+    setCentralWidget(splitter);
+
+    model_ = new JournalModel(*texts_, language_, this);
+    list_ = new QTreeView(splitter);
+    list_->setObjectName(QStringLiteral("list"));
+    list_->setAccessibleName(tr8(texts_->caption));
+    list_->setRootIsDecorated(false);
+    list_->setUniformRowHeights(true);
+    list_->setAllColumnsShowFocus(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setModel(model_);
+    // Date, reading and judge as wide as their longest texts; the question takes the rest.
+    const QFontMetrics metrics(list_->font());
+    auto widest = [&](const QStringList& texts) {
+        int w = 0;
+        for (const QString& t : texts)
+            w = std::max(w, metrics.horizontalAdvance(t));
+        return w + 16;
+    };
+    QStringList readings{tr8(texts_->cave), tr8(texts_->columns[1])};
+    for (const char* m : texts_->modes)
+        readings << tr8(m);
+    QStringList judges{tr8(texts_->columns[3])};
+    for (const FigureEntry& f : FigureTable::entries())
+        judges << FigureTable::name(f.code, language_);
+    const int columnWidths[3] = {
+        widest({dateTime(language_, QDateTime(QDate(2026, 12, 28), QTime(23, 58)))}),
+        widest(readings), widest(judges)};
+    QHeaderView* header = list_->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    header->resizeSection(0, columnWidths[0]);
+    header->resizeSection(1, columnWidths[1]);
+    header->resizeSection(3, columnWidths[2]);
+    const int listWidth = columnWidths[0] + columnWidths[1] + columnWidths[2] + 150;
+    list_->installEventFilter(this);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current, const QModelIndex&) {
+                saveNoteIfChanged();
+                showRow(current.isValid() ? current.row() : -1);
+            });
+    connect(list_, &QAbstractItemView::doubleClicked, this, &JournalWindow::openReport);
+
+    auto* side = new QWidget(splitter);
+    auto* column = new QVBoxLayout(side);
+    column->setContentsMargins(6, 0, 0, 0);
+    chart_ = new QTextBrowser(side);
+    chart_->setObjectName(QStringLiteral("chart"));
+    chart_->setOpenLinks(false);
+    column->addWidget(chart_, 3);
+    noteLabel_ = new QLabel(tr8(texts_->note), side);
+    column->addWidget(noteLabel_);
+    note_ = new QPlainTextEdit(side);
+    note_->setObjectName(QStringLiteral("note"));
+    note_->setAccessibleName(tr8(texts_->note));
+    noteLabel_->setBuddy(note_);
+    column->addWidget(note_, 1);
+    auto* buttons = new QHBoxLayout;
+    auto button = [&](const char* name, const char* caption, auto slot) {
+        auto* b = new QPushButton(tr8(caption), side);
+        b->setObjectName(QLatin1String(name));
+        b->setAccessibleName(b->text());
+        b->setAutoDefault(false);
+        connect(b, &QPushButton::clicked, this, slot);
+        buttons->addWidget(b);
+        return b;
+    };
+    report_ = button("report", texts_->report, &JournalWindow::openReport);
+    saveNote_ = button("saveNote", texts_->saveNote, [this] { saveNote(); });
+    buttons->addStretch();
+    delete_ = button("delete", texts_->remove, &JournalWindow::deleteShown);
+    column->addLayout(buttons);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+    splitter->setSizes({listWidth, width() - listWidth});
+
+    reload();
+    list_->setFocus();
+    placement::centre(this);
+}
+
+JournalWindow::~JournalWindow() = default;
+
+int JournalWindow::rowCount() const
+{
+    return model_->rowCount();
+}
+
+QString JournalWindow::cellText(int row, int column) const
+{
+    return model_->data(model_->index(row, column), Qt::DisplayRole).toString();
+}
+
+void JournalWindow::reload()
+{
+    Journal* journal = programjournal::journal();
+    const qint64 keep = shown_ ? shown_->id : 0;
+    seenVersion_ = journal ? journal->version() : -1;
+    {
+        // The selection follows below; no entry is shown twice on the way.
+        const QSignalBlocker quiet(list_->selectionModel());
+        model_->reset(journal ? journal->list() : QList<JournalEntry>());
+    }
+    const int row = keep ? model_->rowOf(keep) : -1;
+    select(row >= 0 ? row : 0);
+}
+
+void JournalWindow::select(int row)
+{
+    if (row < 0 || row >= model_->rowCount()) {
+        list_->selectionModel()->clearSelection();
+        showRow(-1);
+        return;
+    }
+    const QModelIndex index = model_->index(row, 0);
+    list_->selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                        QItemSelectionModel::Rows);
+    list_->scrollTo(index);
+    // Where the current row did not change, nothing else shows the entry.
+    if (!shown_ || shown_->id != model_->at(row).id) showRow(row);
+}
+
+void JournalWindow::showRow(int row)
+{
+    Journal* journal = programjournal::journal();
+    shown_.reset();
+    if (row >= 0 && journal) shown_ = journal->entry(model_->at(row).id);
+    houseTexts_.fill(QString());
+    caveText_.clear();
+    note_->setPlainText(shown_ ? shown_->note : QString());
+    for (QWidget* w : {static_cast<QWidget*>(note_), static_cast<QWidget*>(report_),
+                       static_cast<QWidget*>(saveNote_), static_cast<QWidget*>(delete_)})
+        w->setEnabled(shown_.has_value());
+    if (!shown_) {
+        chart_->setHtml(
+            QStringLiteral("<p>%1</p>")
+                .arg(model_->rowCount() ? QString() : tr8(texts_->empty).toHtmlEscaped()));
+        return;
+    }
+    if (shown_->kind == JournalEntry::Kind::Cave)
+        renderCave();
+    else
+        renderChart();
+}
+
+void JournalWindow::renderChart()
+{
+    const JournalEntry& e = *shown_;
+    const ReadingDatabase* db = readingDatabase();
+    for (int h = 1; h <= 15; ++h)
+        houseTexts_[h - 1] = houseText(db, e.mode, h, e.codes[h - 1]);
+    const ChartReportInput input = journalReportInput(e, houseTexts_);
+    // Headings for a language that matches none: the Croatian ones, as the window's own.
+    const ChartReportInput shownInput = kTexts.select(shared().languageCode) ? input : [&] {
+        ChartReportInput hrv = input;
+        const MainWindowTexts& t = *mainWindowTexts().select(QStringLiteral("hrv"));
+        for (int h = 0; h < 12; ++h)
+            hrv.houseTitles[h] = text(t.houseTitle[h]);
+        hrv.houseWord = text(t.houseWord);
+        return hrv;
+    }();
+
+    QString html =
+        QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
+            .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
+                 (e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion))
+                     .toHtmlEscaped());
+    // Judge first, then the witnesses, then the houses in their order.
+    for (int h : {15, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
+        const QString heading = h <= 12 ? QStringLiteral("%1. ").arg(h) + shownInput.houseWord +
+                                              QStringLiteral(": ") + shownInput.houseTitles[h - 1]
+                                        : shownInput.centreTitles[h - 13];
+        html += QStringLiteral("<tr><td width=56 nowrap valign=top align=center "
+                               "style=\"font-family:monospace\">%1</td><td "
+                               "valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
+                    .arg(figureDots(e.codes[h - 1]), heading.toHtmlEscaped(),
+                         figureName(e.codes[h - 1], language_).toHtmlEscaped(),
+                         houseTexts_[h - 1].toHtmlEscaped().replace(QLatin1Char('\n'),
+                                                                    QStringLiteral("<br>")));
+    }
+    html += QStringLiteral("</table>");
+    chart_->setHtml(html);
+}
+
+void JournalWindow::renderCave()
+{
+    const JournalEntry& e = *shown_;
+    const ReadingDatabase* db = readingDatabase();
+    if (db && e.caveAnswer >= 1 && e.caveAnswer <= CaveReading::kTexts)
+        caveText_ = db->query(CaveReading::textQuery(e.caveNumber, e.caveAnswer))
+                        .text(CaveReading::textColumn(e.caveAnswer));
+    const FigureCode code = e.figure();
+    const QString caption = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
+                            FigureTable::name(code, language_) + QLatin1Char(')');
+    chart_->setHtml(
+        QStringLiteral(
+            "<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4><tr>"
+            "<td width=56 nowrap valign=top align=center style=\"font-family:monospace\">%4</td>"
+            "<td valign=top><b>%5</b><br><i>%6</i><br>%7</td></tr></table>")
+            .arg(dateTime(language_, e.when).toHtmlEscaped(), tr8(texts_->cave).toHtmlEscaped(),
+                 (e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion))
+                     .toHtmlEscaped(),
+                 figureDots(code), caption.toHtmlEscaped(),
+                 tr8(texts_->answer).arg(e.caveAnswer).toHtmlEscaped(),
+                 caveText_.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+}
+
+QString JournalWindow::modeName(const JournalEntry& entry) const
+{
+    return readingName(*texts_, entry);
+}
+
+ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<QString, 15>& texts)
+{
+    // As the main window reads them: its texts of the language, the design titles when the
+    // language matches none.
+    const QString& language = shared().languageCode;
+    const MainWindowTexts* chosen = mainWindowTexts().select(language);
+    static const MainWindowTexts kNone{};
+    const MainWindowTexts& held = chosen ? *chosen : kNone;
+    const MainWindowTexts& captions = chosen ? *chosen : mainWindowDesignTexts();
+    ChartReportInput input;
+    input.codes = entry.codes;
+    input.texts = texts;
+    input.centreTitles = {text(captions.lijeviSvjedok), text(captions.desnisvjedok),
+                          text(captions.lblSudac)};
+    for (int h = 1; h <= 12; ++h)
+        input.houseTitles[h - 1] = text(held.houseTitle[h - 1]);
+    input.houseWord = text(held.houseWord);
+    input.languageCode = language;
+    input.sharedFace = shared().sharedFont.font.family();
+    return input;
+}
+
+void JournalWindow::openReport()
+{
+    if (!shown_) return;
+    saveNoteIfChanged();
+    QPointer<rtfViewer> document =
+        qobject_cast<rtfViewer*>(appwindows::window(QStringLiteral("rtfViewer")));
+    if (!document) return;
+    const JournalEntry& e = *shown_;
+    const QString answer = e.question.value_or(QString());
+    const QString date = shortDate(shared().languageCode, e.when.date());
+    if (e.kind == JournalEntry::Kind::Cave) {
+        // The figure as the cave reads it: from the code its table holds for the number.
+        CaveSketch sketch;
+        if (const ReadingDatabase* db = readingDatabase())
+            sketch.TiskajFigure(db->query(CaveReading::codeQuery(e.caveNumber))
+                                    .field(QStringLiteral("id"))
+                                    .toInt());
+        writeCaveReport(*document, answer, date, sketch, caveText_);
+    } else {
+        document->setInsertionSize(12);
+        FigureSketch sketch;
+        writeChartReport(*document, journalReportInput(e, houseTexts_), answer, date, sketch);
+    }
+    appwindows::openFrom(nullptr, QStringLiteral("rtfViewer"));
+}
+
+bool JournalWindow::saveNote()
+{
+    Journal* journal = programjournal::journal();
+    if (!shown_ || !journal) return false;
+    const QString note = note_->toPlainText();
+    if (!journal->setNote(shown_->id, note)) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr8(texts_->noteNotSaved).arg(journal->lastError()));
+        return false;
+    }
+    shown_->note = note;
+    seenVersion_ = journal->version();
+    return true;
+}
+
+void JournalWindow::saveNoteIfChanged()
+{
+    if (shown_ && note_->toPlainText() != shown_->note) saveNote();
+}
+
+void JournalWindow::deleteShown()
+{
+    Journal* journal = programjournal::journal();
+    if (!shown_ || !journal) return;
+    const QString question = tr8(texts_->deleteQuestion);
+    const bool yes = confirmDelete ? confirmDelete(this, question)
+                                   : QMessageBox::question(this, windowTitle(), question,
+                                                           QMessageBox::Yes | QMessageBox::No,
+                                                           QMessageBox::No) == QMessageBox::Yes;
+    if (!yes || !shown_) return;
+    const qint64 id = shown_->id;
+    if (!journal->remove(id)) return;
+    seenVersion_ = journal->version();
+    const int row = model_->rowOf(id);
+    shown_.reset();
+    {
+        const QSignalBlocker quiet(list_->selectionModel());
+        if (row >= 0) model_->removeAt(row);
+    }
+    select(std::min(row, model_->rowCount() - 1));
+}
+
+bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == list_ && event->type() == QEvent::KeyPress) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            openReport();
+            return true;
+        case Qt::Key_Delete:
+            deleteShown();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool JournalWindow::event(QEvent* event)
+{
+    // Readings recorded while the window stood open show when the user comes back to it.
+    if (event->type() == QEvent::WindowActivate) {
+        Journal* journal = programjournal::journal();
+        if (journal && journal->version() != seenVersion_) {
+            saveNoteIfChanged();
+            reload();
+        }
+    }
+    return QMainWindow::event(event);
+}
+
+void JournalWindow::closeEvent(QCloseEvent* event)
+{
+    saveNoteIfChanged();
+    QMainWindow::closeEvent(event);
+}
+
+void registerJournalWindow()
+{
+    appwindows::registerWindow(QStringLiteral("JournalWindow"), [] { return new JournalWindow; });
+}
+
+} // namespace orvinel

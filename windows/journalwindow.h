@@ -1,0 +1,92 @@
+#pragma once
+
+#include "journal.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextBrowser;
+class QTreeView;
+
+namespace orvinel
+{
+
+class JournalModel;
+struct ChartReportInput;
+
+// The reading journal: the recorded readings newest first; the chosen one shows its chart
+// with the texts of its reading in the language in force, takes a note, writes its report
+// into the document window or is deleted. Arrow keys move, Enter opens the report, Delete
+// deletes (after asking).
+class JournalWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit JournalWindow(QWidget* parent = nullptr);
+    ~JournalWindow() override;
+
+    // The question before deleting; tests answer it without a dialog.
+    static inline std::function<bool(QWidget* parent, const QString& question)> confirmDelete;
+
+    QTreeView* list() const { return list_; }
+    QTextBrowser* chartView() const { return chart_; }
+    QPlainTextEdit* noteEditor() const { return note_; }
+    int rowCount() const;
+    // The text of a cell of the list as it shows.
+    QString cellText(int row, int column) const;
+    // The entry shown, with its note; none when the journal is empty.
+    const std::optional<JournalEntry>& shown() const { return shown_; }
+    // The fifteen texts of the shown chart, as a new reading of its mode would show them.
+    const std::array<QString, 15>& houseTexts() const { return houseTexts_; }
+
+    void select(int row);
+    void openReport();  // Enter
+    void deleteShown(); // Delete
+    bool saveNote();
+    // Reads the list again, keeping the entry shown.
+    void reload();
+
+    struct Texts;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void showRow(int row);
+    void saveNoteIfChanged();
+    void renderChart();
+    void renderCave();
+    QString modeName(const JournalEntry& entry) const;
+
+    const Texts* texts_;
+    QString language_; // for the window's own texts and names: the one in force, else Croatian
+    JournalModel* model_ = nullptr;
+    qint64 seenVersion_ = -1;
+    std::optional<JournalEntry> shown_;
+    std::array<QString, 15> houseTexts_{};
+    QString caveText_;
+
+    QTreeView* list_ = nullptr;
+    QTextBrowser* chart_ = nullptr;
+    QLabel* noteLabel_ = nullptr;
+    QPlainTextEdit* note_ = nullptr;
+    QPushButton* report_ = nullptr;
+    QPushButton* saveNote_ = nullptr;
+    QPushButton* delete_ = nullptr;
+};
+
+// The chart report's input for a recorded chart, as the main window would read it off its
+// chart in the language in force: the same headings, titles and house word.
+ChartReportInput journalReportInput(const JournalEntry& entry,
+                                    const std::array<QString, 15>& texts);
+
+void registerJournalWindow();
+
+} // namespace orvinel
