@@ -1,3 +1,4 @@
+#include "analysiswindow.h"
 #include "appwindows.h"
 #include "contentset.h"
 #include "geoman.h"
@@ -22,6 +23,7 @@
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
+#include <QPushButton>
 #include <QtTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -522,6 +524,17 @@ private slots:
         w.openReport();
         QCOMPARE(documentText(), freshReport);
         closeDocument();
+
+        // The whole-chart analysis of the stored chart.
+        auto* analysis = w.findChild<QPushButton*>("analysis");
+        QVERIFY(analysis && analysis->isEnabled());
+        analysis->click();
+        AnalysisWindow* opened = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<AnalysisWindow*>(t)) opened = a;
+        QVERIFY(opened);
+        QCOMPARE(opened->codes(), main->houseCodes());
+        opened->close();
     }
 
     // An entry of another day reports with its own question and date.

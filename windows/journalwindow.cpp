@@ -1,5 +1,6 @@
 #include "journalwindow.h"
 
+#include "analysiswindow.h"
 #include "appwindows.h"
 #include "cavereading.h"
 #include "cavereport.h"
@@ -38,6 +39,7 @@ struct JournalWindow::Texts {
     const char* cave;
     const char* noQuestion;
     const char* report;
+    const char* analysis;
     const char* saveNote;
     const char* remove;
     const char* note;
@@ -57,6 +59,7 @@ const LanguageTable<JournalWindow::Texts> kTexts{
      "Zmajeva spilja",
      "bez pitanja",
      "Otvori izvještaj",
+     "Analiza",
      "Spremi bilješku",
      "Izbriši",
      "Bilješka (što se dogodilo):",
@@ -70,6 +73,7 @@ const LanguageTable<JournalWindow::Texts> kTexts{
      "Drachenhöhle",
      "keine Frage",
      "Bericht öffnen",
+     "Analyse",
      "Notiz speichern",
      "Löschen",
      "Notiz (was geschah):",
@@ -83,6 +87,7 @@ const LanguageTable<JournalWindow::Texts> kTexts{
      "Dragon's cave",
      "no question",
      "Open report",
+     "Analysis",
      "Save note",
      "Delete",
      "Note (what happened):",
@@ -282,6 +287,11 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
         return b;
     };
     report_ = button("report", texts_->report, &JournalWindow::openReport);
+    // The whole-chart analysis of a stored chart, as for a fresh one.
+    analysis_ = button("analysis", texts_->analysis, [this] {
+        if (shown_ && shown_->kind == JournalEntry::Kind::Chart)
+            openChartAnalysis(shown_->codes, this);
+    });
     saveNote_ = button("saveNote", texts_->saveNote, [this] { saveNote(); });
     buttons->addStretch();
     delete_ = button("delete", texts_->remove, &JournalWindow::deleteShown);
@@ -347,6 +357,7 @@ void JournalWindow::showRow(int row)
     for (QWidget* w : {static_cast<QWidget*>(note_), static_cast<QWidget*>(report_),
                        static_cast<QWidget*>(saveNote_), static_cast<QWidget*>(delete_)})
         w->setEnabled(shown_.has_value());
+    analysis_->setEnabled(shown_ && shown_->kind == JournalEntry::Kind::Chart);
     if (!shown_) {
         chart_->setHtml(
             QStringLiteral("<p>%1</p>")

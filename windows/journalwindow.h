@@ -78,6 +78,7 @@ private:
     QLabel* noteLabel_ = nullptr;
     QPlainTextEdit* note_ = nullptr;
     QPushButton* report_ = nullptr;
+    QPushButton* analysis_ = nullptr;
     QPushButton* saveNote_ = nullptr;
     QPushButton* delete_ = nullptr;
 };
