@@ -18,12 +18,12 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextEdit>
 #include <QTreeView>
-#include <QPushButton>
 #include <QtTest>
 
 #include <sqlcipher/sqlite3.h>
@@ -34,21 +34,11 @@ using namespace orvinel;
 
 namespace
 {
-
 using Codes = std::array<FigureCode, 15>;
 
 // Houses 1..15 of the worked example.
 const Codes kExample{1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
                      1111, 2112, 2121, 1121, 2222, 1212, 1212};
-
-void feedWorkedExample()
-{
-    const int rows[16] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1};
-    std::deque<double> draws;
-    for (int r : rows)
-        draws.push_back(r == 1 ? 0.1 : 0.9);
-    RandomSource::instance().feed(draws);
-}
 
 QDateTime at(int day, int hour = 12)
 {
@@ -365,7 +355,7 @@ private slots:
         useFreshProgramJournal();
         geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Rain?"); };
         auto w = mainWindow("engl");
-        feedWorkedExample();
+        testsupport::feedWorkedExample();
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
         w->readingClicked(1);
         for (int tick = 0; tick < 181 && !w->board().textsShown(); ++tick) {
@@ -395,7 +385,7 @@ private slots:
         }
         // The next chart is an entry of its own; the earlier one keeps its question.
         w->newQuestion();
-        feedWorkedExample();
+        testsupport::feedWorkedExample();
         w->readingClicked(0);
         finishReveal(*w);
         QCOMPARE(programJournal().count(), recorded ? 2 : 1);
@@ -500,7 +490,7 @@ private slots:
         useFreshProgramJournal();
         geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Move house?"); };
         auto main = mainWindow("engl");
-        feedWorkedExample();
+        testsupport::feedWorkedExample();
         main->readingClicked(2);
         finishReveal(*main);
         main->mnuTiskClicked();
@@ -652,7 +642,7 @@ private slots:
                 qPrintable(reason));
         }
         auto* main = mainWindow("engl").release();
-        feedWorkedExample();
+        testsupport::feedWorkedExample();
         main->readingClicked(0);
         finishReveal(*main);
         QCOMPARE(programJournal().count(), 1);

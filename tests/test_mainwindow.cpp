@@ -12,12 +12,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
-#include <QMenuBar>
 #include <QtTest>
 
 #include "testsupport.h"
@@ -26,18 +26,6 @@ using namespace orvinel;
 
 namespace
 {
-
-// Row values of the worked example: houses 1..15 hold 1211, 1212, 1121, 2121, 1221, 2121,
-// 1222, 1122, 1111, 2112, 2121, 1121, 2222, 1212, 1212.
-void feedWorkedExample()
-{
-    const int rows[16] = {1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1};
-    std::deque<double> draws;
-    for (int r : rows)
-        draws.push_back(r == 1 ? 0.1 : 0.9);
-    RandomSource::instance().feed(draws);
-}
-
 template <typename T> T* find(QWidget* window, const QString& name)
 {
     T* w = window->findChild<T*>(name);
@@ -193,9 +181,10 @@ private slots:
         QFETCH(QString, language);
         auto w = open(language);
         QMenuBar* bar = w->menuBar();
-        QVERIFY2(bar->sizeHint().width() <= w->centralWidget()->width(),
-                 qPrintable(QString("%1 > %2").arg(bar->sizeHint().width())
-                                .arg(w->centralWidget()->width())));
+        QVERIFY2(
+            bar->sizeHint().width() <= w->centralWidget()->width(),
+            qPrintable(
+                QString("%1 > %2").arg(bar->sizeHint().width()).arg(w->centralWidget()->width())));
         QVERIFY(bar->font().pointSizeF() >= 7.0);
     }
 
@@ -220,7 +209,7 @@ private slots:
         SettingsStore::write("interval", "300");
         auto w = open("engl");
         QCOMPARE(w->revealInterval(), 300);
-        feedWorkedExample();
+        testsupport::feedWorkedExample();
         w->readingClicked(2);
         for (const char* name : {"Command1", "Command3(0)", "Command3(1)", "Command3(2)", "Image1",
                                  "Image2", "Image3", "Image4"})
@@ -334,7 +323,7 @@ private slots:
     void exitReleasesEverything()
     {
         auto* w = new geomancija;
-        feedWorkedExample();
+        testsupport::feedWorkedExample();
         w->readingClicked(0);
         QVERIFY(houseRecordsets()[0].isOpen());
         w->exitProgram();

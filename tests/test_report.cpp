@@ -30,7 +30,6 @@ using namespace orvinel;
 
 namespace
 {
-
 // Answers the next message box with the given button and keeps its text.
 void answerNextMessageBox(QMessageBox::StandardButton button, QString* text)
 {
@@ -91,14 +90,6 @@ private:
     qint64 capacity_;
     qint64 chunk_;
 };
-
-void feedMothers(std::initializer_list<int> rows)
-{
-    std::deque<double> draws;
-    for (int r : rows)
-        draws.push_back(r == 1 ? 0.1 : 0.9);
-    RandomSource::instance().feed(draws);
-}
 
 } // namespace
 
@@ -171,7 +162,7 @@ private slots:
         shared().languageCode = "hrv";
         auto* main = new geomancija;
         // Mother 1 is 1121, so house 1 holds Puer ("Dječak").
-        feedMothers({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
+        testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
         main->readingClicked(0);
         QCOMPARE(main->houseCodes()[0], FigureCode(1121));
         geomancija::askQuestion = [](QWidget*, const QString& prompt) {
@@ -213,9 +204,9 @@ private slots:
         QTest::newRow("hrv, one digit") << "hrv" << QDate(2026, 3, 5) << "5. 3. 2026.";
         QTest::newRow("germ") << "germ" << QDate(2026, 12, 12) << "12.12.2026";
         QTest::newRow("germ, one digit") << "germ" << QDate(2026, 3, 5) << "05.03.2026";
-        QTest::newRow("engl: the system's") << "engl" << QDate(2026, 3, 5)
-                                            << QLocale().toString(QDate(2026, 3, 5),
-                                                                  QLocale::ShortFormat);
+        QTest::newRow("engl: the system's")
+            << "engl" << QDate(2026, 3, 5)
+            << QLocale().toString(QDate(2026, 3, 5), QLocale::ShortFormat);
     }
     void reportDates()
     {
@@ -243,7 +234,7 @@ private slots:
         QVERIFY(readingDatabase());
         shared().languageCode = language;
         auto* main = new geomancija;
-        feedMothers({2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2});
+        testsupport::feedRows({2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2});
         main->readingClicked(0);
         QStringList texts;
         for (int h = 1; h <= 15; ++h) {
@@ -277,7 +268,7 @@ private slots:
         QVERIFY(QFontInfo(QFont(rtfViewer::drawingFace)).fixedPitch());
         shared().languageCode = "hrv";
         auto* main = new geomancija;
-        feedMothers({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
+        testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
         main->readingClicked(0);
         geomancija::askQuestion = [](QWidget*, const QString&) { return QString("?"); };
         main->mnuTiskClicked();
@@ -322,7 +313,8 @@ private slots:
         auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
         QVERIFY(document->text().contains("\n4. Haus: Krebs  (Vierte Mutter)\n"));
         // A cancelled prompt: blank and the German date.
-        QVERIFY(document->text().startsWith("\n\n (" + shortDate("germ", QDate::currentDate()) + ")"));
+        QVERIFY(
+            document->text().startsWith("\n\n (" + shortDate("germ", QDate::currentDate()) + ")"));
         document->close();
         main->close();
         QTRY_VERIFY(!appwindows::existing("rtfViewer"));
@@ -417,11 +409,14 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("overwrite");
         QTest::addColumn<QString>("printFailed");
-        QTest::newRow("hrv") << "hrv" << "Postoji datoteka s istim imenom. Prepisati?"
+        QTest::newRow("hrv") << "hrv"
+                             << "Postoji datoteka s istim imenom. Prepisati?"
                              << "Greska! Tiskanje nije moguce!";
-        QTest::newRow("engl") << "engl" << "There is a file with the same name. Overwrite?"
+        QTest::newRow("engl") << "engl"
+                              << "There is a file with the same name. Overwrite?"
                               << "Error! It is not possible to print!";
-        QTest::newRow("no match") << "xx" << "There is a file with the same name. Overwrite?"
+        QTest::newRow("no match") << "xx"
+                                  << "There is a file with the same name. Overwrite?"
                                   << "Error! It is not possible to print!";
     }
     void messagesFollowTheLanguage()
@@ -541,7 +536,8 @@ private slots:
         const QString fifo = dir_.filePath("pipe.rtf");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QCOMPARE(saveFile(fifo, "x"), QString("Not an ordinary file"));
-        struct stat info {};
+        struct stat info {
+        };
         QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
         QFile saved(dir_.filePath("saved.rtf"));

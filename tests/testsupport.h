@@ -4,12 +4,16 @@
 
 #include "contentset.h"
 #include "geoman.h"
+#include "randomsource.h"
 #include "readingdatabase.h"
 
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <deque>
+#include <initializer_list>
 
 namespace orvinel::testsupport
 {
@@ -42,6 +46,22 @@ inline QString buildDatabase(const QString& folder, const QString& language)
 inline QString buildEnglishDatabase(const QString& folder)
 {
     return buildDatabase(folder, QStringLiteral("engl"));
+}
+
+// The draws that make the four mothers row by row: 1 for a row of one point, 2 for two.
+inline void feedRows(std::initializer_list<int> rows)
+{
+    std::deque<double> draws;
+    for (int r : rows)
+        draws.push_back(r == 1 ? 0.1 : 0.9);
+    RandomSource::instance().feed(draws);
+}
+
+// The worked example: houses 1..15 hold 1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122, 1111,
+// 2112, 2121, 1121, 2222, 1212, 1212.
+inline void feedWorkedExample()
+{
+    feedRows({1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1});
 }
 
 } // namespace orvinel::testsupport
