@@ -6,9 +6,10 @@
 #include "chartwidgets.h"
 #include "geoman.h"
 #include "housereadings.h"
+#include "izbacifigure.h"
 #include "languagelocale.h"
 #include "menubarfit.h"
-#include "izbacifigure.h"
+#include "placement.h"
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -18,7 +19,6 @@
 #include "sharedvalues.h"
 #include "twips.h"
 #include "usercopy.h"
-#include "placement.h"
 
 #include <QActionGroup>
 #include <QApplication>

@@ -139,8 +139,7 @@ QByteArray ReadingDatabase::configuredKey()
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
                                                            const QByteArray& key, int flags,
-                                                           bool verify, QString* reason,
-                                                           bool* busy)
+                                                           bool verify, QString* reason, bool* busy)
 {
     if (busy) *busy = false;
     if (QFileInfo(path).isDir()) {

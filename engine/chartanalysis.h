@@ -41,12 +41,12 @@ struct Perfection {
 };
 
 struct PerfectionResult {
-    int quesited = 0;      // 1..12, 0 when no house is chosen
-    bool self = false;     // the question concerns the querent himself (house 1)
-    bool denied = false;   // a house other than 1 is chosen and no mode joins the two
+    int quesited = 0;              // 1..12, 0 when no house is chosen
+    bool self = false;             // the question concerns the querent himself (house 1)
+    bool denied = false;           // a house other than 1 is chosen and no mode joins the two
     Nature nature = Nature::Mixed; // of the querent's and the quesited figure together
     std::array<Perfection, 12> found{};
-    int count = 0;         // strongest mode first, then by house
+    int count = 0; // strongest mode first, then by house
 };
 
 enum class Leaning { Favourable, Unfavourable, Divided };

@@ -19,14 +19,14 @@ QString resolvedLanguage(const QString& code)
 
 QString natureKey(Nature n)
 {
-    return n == Nature::Good ? QStringLiteral("good")
+    return n == Nature::Good  ? QStringLiteral("good")
            : n == Nature::Bad ? QStringLiteral("bad")
                               : QStringLiteral("mixed");
 }
 
 QString leaningKey(Leaning l)
 {
-    return l == Leaning::Favourable ? QStringLiteral("favourable")
+    return l == Leaning::Favourable     ? QStringLiteral("favourable")
            : l == Leaning::Unfavourable ? QStringLiteral("unfavourable")
                                         : QStringLiteral("divided");
 }
@@ -150,8 +150,8 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
     if (p.quesited == 0) {
         perfection.paragraphs << t.get(QStringLiteral("no choice"));
     } else {
-        perfection.paragraphs << t.get(QStringLiteral("question"))
-                                     .arg(num(p.quesited), meaningOf(p.quesited));
+        perfection.paragraphs
+            << t.get(QStringLiteral("question")).arg(num(p.quesited), meaningOf(p.quesited));
         if (p.self) {
             perfection.paragraphs << t.get(QStringLiteral("perfection self")).arg(name(codes[0]));
         } else if (p.denied) {
@@ -190,13 +190,12 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
     // The court.
     const Court& c = result.court;
     Section court{t.get(QStringLiteral("section court")), {}};
-    court.paragraphs << t.get(QStringLiteral("witness past ") + natureKey(c.pastNature))
-                            .arg(name(c.past))
-                     << t.get(QStringLiteral("witness future ") + natureKey(c.futureNature))
-                            .arg(name(c.future))
-                     << t.get(QStringLiteral("verdict %1 %2")
-                                  .arg(natureKey(c.judgeNature), leaningKey(c.witnesses)))
-                            .arg(name(c.judge));
+    court.paragraphs
+        << t.get(QStringLiteral("witness past ") + natureKey(c.pastNature)).arg(name(c.past))
+        << t.get(QStringLiteral("witness future ") + natureKey(c.futureNature)).arg(name(c.future))
+        << t.get(QStringLiteral("verdict %1 %2")
+                     .arg(natureKey(c.judgeNature), leaningKey(c.witnesses)))
+               .arg(name(c.judge));
     if (c.unclear) court.paragraphs << t.get(QStringLiteral("judge unclear"));
     sections << court;
 
@@ -208,12 +207,12 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
         reconciler.paragraphs << t.get(QStringLiteral("reconciler needs house"));
     } else {
         const int q = p.quesited;
-        reconciler.paragraphs
-            << t.get(QStringLiteral("reconciler"))
-                       .arg(name(c.judge), name(codes[q - 1]), num(q),
-                            name(result.reconciler.code)) +
-                   QLatin1Char(' ') +
-                   t.get(QStringLiteral("reconciler ") + natureKey(result.reconciler.nature));
+        reconciler.paragraphs << t.get(QStringLiteral("reconciler"))
+                                         .arg(name(c.judge), name(codes[q - 1]), num(q),
+                                              name(result.reconciler.code)) +
+                                     QLatin1Char(' ') +
+                                     t.get(QStringLiteral("reconciler ") +
+                                           natureKey(result.reconciler.nature));
     }
     sections << reconciler;
 

@@ -1,11 +1,11 @@
 #include "rtfviewer.h"
 
 #include "pdfexport.h"
+#include "placement.h"
 #include "rtf.h"
 #include "savefile.h"
 #include "tisak.h"
 #include "twips.h"
-#include "placement.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 // Every chart here is built from four mothers through the program's own derivation, so the
 // houses stand where the program puts them: mothers in 1, 10, 7, 4, daughters in 2, 11, 8, 5,
 // nieces in 3, 12, 9, 6, witnesses in 13 and 14, the judge in 15.
-#include "analysistext.h"
 #include "analysisentry.h"
+#include "analysistext.h"
 #include "analysiswindow.h"
 #include "appwindows.h"
 #include "chartanalysis.h"
@@ -44,10 +44,14 @@ HouseCodes chartOf(const Mothers& m)
 const char* modeName(Mode m)
 {
     switch (m) {
-    case Mode::Occupation: return "occupation";
-    case Mode::Conjunction: return "conjunction";
-    case Mode::Mutation: return "mutation";
-    case Mode::Translation: return "translation";
+    case Mode::Occupation:
+        return "occupation";
+    case Mode::Conjunction:
+        return "conjunction";
+    case Mode::Mutation:
+        return "mutation";
+    case Mode::Translation:
+        return "translation";
     }
     return "";
 }
@@ -150,34 +154,42 @@ private slots:
         // figure of the seventh to the third, next to each other, both fortunate: he shall have
         // her. Here Fortuna minor holds houses 1 and 4 and Fortuna maior houses 7 and 3.
         QTest::newRow("Abano: the woman desired, mutation 4-3, fortunate")
-            << Mothers{1122, 1111, 2211, 1122} << 7 << "mutation 4-3" << "good";
+            << Mothers{1122, 1111, 2211, 1122} << 7 << "mutation 4-3"
+            << "good";
         // Robert Fludd, Utriusque Cosmi historia, tom. II, on figures duplicated: the figure of
         // the first house found again in the tenth is all good, unless it be Cauda or Rubeus.
         // Asked about the tenth house, that is occupation.
         QTest::newRow("Fludd: first figure in the tenth, Fortuna maior")
-            << Mothers{2211, 2211, 2111, 2211} << 10 << "occupation 1-10" << "good";
+            << Mothers{2211, 2211, 2111, 2211} << 10 << "occupation 1-10"
+            << "good";
         QTest::newRow("Fludd: first figure in the tenth, Rubeus")
-            << Mothers{2122, 2122, 1111, 1111} << 10 << "occupation 1-10" << "bad";
+            << Mothers{2122, 2122, 1111, 1111} << 10 << "occupation 1-10"
+            << "bad";
         QTest::newRow("Fludd: first figure in the tenth, Cauda draconis")
-            << Mothers{1112, 1112, 1211, 1111} << 10 << "occupation 1-10" << "bad";
+            << Mothers{1112, 1112, 1211, 1111} << 10 << "occupation 1-10"
+            << "bad";
         // By hand: Amissio holds house 1 and again house 6, next to the seventh; the querent
         // goes to the matter. Amissio (bad) with Acquisitio (good) in house 7: mixed.
         QTest::newRow("hand: conjunction, the querent's figure next to house 7")
-            << Mothers{1212, 2122, 2121, 2111} << 7 << "conjunction 1-6" << "mixed";
+            << Mothers{1212, 2122, 2121, 2111} << 7 << "conjunction 1-6"
+            << "mixed";
         // By hand: Via holds house 10 and again house 2, next to the first; the matter comes to
         // the querent. Carcer (bad) and Via (indifferent): bad.
         QTest::newRow("hand: conjunction, the quesited figure next to house 1")
-            << Mothers{1221, 1111, 1222, 1212} << 10 << "conjunction 10-2" << "bad";
+            << Mothers{1221, 1111, 1222, 1212} << 10 << "conjunction 10-2"
+            << "bad";
         // By hand: Puer stands in house 12 (next to 1) and in house 4 (next to 5): it carries
         // Caput draconis (house 1) across to Carcer (house 5); Puer being indifferent and the
         // other two one good, one bad: mixed.
         QTest::newRow("hand: translation by Puer, 12 and 4")
-            << Mothers{2111, 2212, 2222, 1121} << 5 << "translation 12-4" << "mixed";
+            << Mothers{2111, 2212, 2222, 1121} << 5 << "translation 12-4"
+            << "mixed";
         // By hand: Puella (house 1) and Coniunctio (house 7) appear nowhere else: denial.
-        QTest::newRow("hand: denial")
-            << Mothers{1211, 1212, 2112, 2112} << 7 << "denial" << "good";
+        QTest::newRow("hand: denial") << Mothers{1211, 1212, 2112, 2112} << 7 << "denial"
+                                      << "good";
         QTest::newRow("hand: a question about oneself")
-            << Mothers{1211, 1212, 2112, 2112} << 1 << "self" << "good";
+            << Mothers{1211, 1212, 2112, 2112} << 1 << "self"
+            << "good";
         QTest::newRow("hand: no house chosen") << Mothers{1211, 1212, 2112, 2112} << 0 << ""
                                                << "mixed";
     }
@@ -267,8 +279,8 @@ private slots:
         // Of Astronomical Geomancy (Fourth Book, tr. Turner 1655): divide by twelve; what
         // remains gives the house, and when nothing remains over, the twelfth. Here
         // 6+7+7+5+4+8+6+4+6+5+7+7 = 72 points, six twelves and nothing over: house 12 (Rubeus).
-        QTest::newRow("nothing over: the twelfth house") << Mothers{2211, 1211, 2211, 2111} << 72
-                                                         << 12 << 2122;
+        QTest::newRow("nothing over: the twelfth house")
+            << Mothers{2211, 1211, 2211, 2111} << 72 << 12 << 2122;
         // 74 points: 2 over, house 2 (Tristitia).
         QTest::newRow("two over") << Mothers{2111, 2212, 2222, 1121} << 74 << 2 << 2221;
         // 68 points: 8 over, house 8 (Carcer).
@@ -295,11 +307,11 @@ private slots:
         // Judge Carcer (one point in the head) from Fortuna minor (13, one) and Acquisitio
         // (14, two): up the past witness, to the first niece Cauda (3), to the first mother
         // Amissio (1), where the root shows.
-        QTest::newRow("one line to the first mother") << Mothers{1212, 2122, 2121, 2111}
-                                                      << "15-13-3-1";
+        QTest::newRow("one line to the first mother")
+            << Mothers{1212, 2122, 2121, 2111} << "15-13-3-1";
         // Judge Carcer again, this time from the future witness down to the first daughter.
-        QTest::newRow("one line to the first daughter") << Mothers{1211, 1212, 2112, 2112}
-                                                        << "15-14-9-2";
+        QTest::newRow("one line to the first daughter")
+            << Mothers{1211, 1212, 2112, 2112} << "15-14-9-2";
         // Judge Acquisitio (two points in the head) from Via and Amissio, both with one: the
         // point climbs up both witnesses.
         QTest::newRow("two lines") << Mothers{1211, 1212, 2122, 1212} << "15-13-12-4; 15-14-9-2";
@@ -308,8 +320,8 @@ private slots:
         QTest::newRow("the point stays with the judge") << Mothers{2222, 2121, 1112, 1122} << "";
         // Judge Fortuna minor from Fortuna minor (13): to the second niece Via (12) and the fourth
         // mother Fortuna minor (4).
-        QTest::newRow("Abano's chart: to the fourth mother") << Mothers{1122, 1111, 2211, 1122}
-                                                             << "15-13-12-4";
+        QTest::newRow("Abano's chart: to the fourth mother")
+            << Mothers{1122, 1111, 2211, 1122} << "15-13-12-4";
     }
     void wayOfThePoint()
     {
@@ -359,14 +371,17 @@ private slots:
     void composeNamesFiguresInTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("querent"); // Fortuna minor
+        QTest::addColumn<QString>("querent");  // Fortuna minor
         QTest::addColumn<QString>("quesited"); // Fortuna maior
         QTest::addColumn<QString>("judgeTitle");
         QTest::newRow("hrv") << "hrv" << QString::fromUtf8("Mala sreća")
                              << QString::fromUtf8("Velika sreća") << "Sudac";
         QTest::newRow("germ") << "germ" << QString::fromUtf8("Kleines Glück")
                               << QString::fromUtf8("Großes Glück") << "Richter";
-        QTest::newRow("engl") << "engl" << "Lesser Fortune" << "Greater Fortune" << "Judge";
+        QTest::newRow("engl") << "engl"
+                              << "Lesser Fortune"
+                              << "Greater Fortune"
+                              << "Judge";
     }
     void composeNamesFiguresInTheLanguage()
     {
@@ -406,8 +421,7 @@ private slots:
         QCOMPARE(w->figureLabel(15)->toolTip(), QString("Coniunctio"));
         QCOMPARE(w->figureLabel(1)->text(), QString::fromUtf8("1. Verbindung"));
         QCOMPARE(w->houseChoice()->count(), 13);
-        QCOMPARE(w->houseChoice()->itemText(12),
-                 "12. " + analysistext::houseMeaning(12, "germ"));
+        QCOMPARE(w->houseChoice()->itemText(12), "12. " + analysistext::houseMeaning(12, "germ"));
         QCOMPARE(w->chosenHouse(), 0);
         QCOMPARE(analysisentry::shownFor(codes), 0);
         QVERIFY(w->analysisText()->toPlainText().contains(

@@ -149,10 +149,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("cancel");
         QTest::addColumn<QString>("yes");
-        QTest::newRow("germ") << "germ" << "Abbrechen" << "Ja";
-        QTest::newRow("hrv") << "hrv" << "Odustani" << "Da";
-        QTest::newRow("engl") << "engl" << "Cancel" << "Yes";
-        QTest::newRow("no match") << "xx" << "Cancel" << "Yes";
+        QTest::newRow("germ") << "germ"
+                              << "Abbrechen"
+                              << "Ja";
+        QTest::newRow("hrv") << "hrv"
+                             << "Odustani"
+                             << "Da";
+        QTest::newRow("engl") << "engl"
+                              << "Cancel"
+                              << "Yes";
+        QTest::newRow("no match") << "xx"
+                                  << "Cancel"
+                                  << "Yes";
     }
     void stockButtonsInTheLanguage()
     {

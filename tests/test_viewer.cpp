@@ -404,7 +404,8 @@ private slots:
         QGuiApplication::clipboard()->setText("old clipboard");
 
         Preglednik* w = openInEditMode(5);
-        const QString edited = editDescription(w, QString("Acquisitio, locked: ") + QTest::currentDataTag());
+        const QString edited =
+            editDescription(w, QString("Acquisitio, locked: ") + QTest::currentDataTag());
         QVERIFY(other->execute("begin exclusive"));
         int asked = 0;
         editrescue::ask = [&](QWidget*, const QString& reason, bool mayStay) {
@@ -482,7 +483,8 @@ private slots:
         qputenv("XDG_DATA_HOME", data.toLocal8Bit());
         usercopy::setWritableCheck([this](const QString& path) {
             return !QFileInfo(path).absoluteFilePath().startsWith(folder_.path() + "/engl.db") &&
-                   QFileInfo(path).absoluteFilePath() != QFileInfo(folder_.path()).absoluteFilePath();
+                   QFileInfo(path).absoluteFilePath() !=
+                       QFileInfo(folder_.path()).absoluteFilePath();
         });
         auto fingerprint = [](const QString& path) {
             QFile f(path);
@@ -522,17 +524,19 @@ private slots:
         const QString untouched = storedDescription(4);
         {
             auto db = ReadingDatabase::open(databaseFile(), key);
-            QVERIFY(db->execute("update geomancija set kuca1 = 'New in this version' where id = 1111"));
-            QVERIFY(db->execute("update geomancija set preglednik = 'Puella, new text' where broj = 9"));
+            QVERIFY(
+                db->execute("update geomancija set kuca1 = 'New in this version' where id = 1111"));
+            QVERIFY(db->execute(
+                "update geomancija set preglednik = 'Puella, new text' where broj = 9"));
         }
-        QFile(databaseFile()).setFileTime(QDateTime::currentDateTime().addSecs(60),
-                                           QFileDevice::FileModificationTime);
+        QFile(databaseFile())
+            .setFileTime(QDateTime::currentDateTime().addSecs(60),
+                         QFileDevice::FileModificationTime);
         start();
         QCOMPARE(readingDatabase()->path(), copy);
-        QCOMPARE(readingDatabase()
-                     ->query("select kuca1 from geomancija where id = 1111")
-                     .text("kuca1"),
-                 QString("New in this version"));
+        QCOMPARE(
+            readingDatabase()->query("select kuca1 from geomancija where id = 1111").text("kuca1"),
+            QString("New in this version"));
         QCOMPARE(description(*readingDatabase(), 9), edited); // the user's words win
         QCOMPARE(description(*readingDatabase(), 4), untouched);
         start(); // and the refreshed copy is taken as it is from then on

@@ -150,10 +150,9 @@ AnalysisWindow* openChartAnalysis(const analysis::HouseCodes& codes, QWidget* fr
 
 void registerAnalysisWindow()
 {
-    analysisentry::registerOpener(
-        [](QWidget* from, const analysis::HouseCodes& codes) -> QWidget* {
-            return openChartAnalysis(codes, from);
-        });
+    analysisentry::registerOpener([](QWidget* from, const analysis::HouseCodes& codes) -> QWidget* {
+        return openChartAnalysis(codes, from);
+    });
 }
 
 } // namespace orvinel

@@ -65,8 +65,7 @@ Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
         QPushButton* copy = box.addButton(tr(t.copy), QMessageBox::ActionRole);
         QPushButton* save = box.addButton(tr(t.saveToFile), QMessageBox::ActionRole);
         QPushButton* discard = box.addButton(tr(t.discard), QMessageBox::DestructiveRole);
-        QPushButton* stay =
-            mayStay ? box.addButton(tr(t.stay), QMessageBox::RejectRole) : nullptr;
+        QPushButton* stay = mayStay ? box.addButton(tr(t.stay), QMessageBox::RejectRole) : nullptr;
         box.setDefaultButton(retry);
         // Escape keeps the text: in the window when that is possible, else on the clipboard.
         box.setEscapeButton(stay ? stay : copy);
@@ -77,9 +76,8 @@ Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
         if (stay && clicked == stay) return {Choice::Stay, {}};
         if (clicked != save) return {Choice::Retry, {}};
         const QString folder = usercopy::documentsFolder();
-        const QString file =
-            QFileDialog::getSaveFileName(parent, tr(t.saveCaption),
-                                         QDir(folder).filePath(tr(t.fileName)), "Text (*.txt)");
+        const QString file = QFileDialog::getSaveFileName(
+            parent, tr(t.saveCaption), QDir(folder).filePath(tr(t.fileName)), "Text (*.txt)");
         if (!file.isEmpty()) return {Choice::SaveToFile, file};
         // No file chosen: the question again.
     }

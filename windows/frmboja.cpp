@@ -3,10 +3,10 @@
 #include "appwindows.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
+#include "placement.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
-#include "placement.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

@@ -2,10 +2,10 @@
 
 #include "appwindows.h"
 #include "languagetable.h"
+#include "placement.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "twips.h"
-#include "placement.h"
 
 #include <QAction>
 #include <QGuiApplication>

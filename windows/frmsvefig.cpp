@@ -2,8 +2,8 @@
 
 #include "appwindows.h"
 #include "ovalpoint.h"
-#include "twips.h"
 #include "placement.h"
+#include "twips.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>

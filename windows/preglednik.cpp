@@ -6,11 +6,11 @@
 #include "housereadings.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
+#include "placement.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "twips.h"
 #include "usercopy.h"
-#include "placement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -383,9 +383,8 @@ bool Preglednik::writeBack(bool closing)
     if (!rows_.hasCurrent() || !text1_->document()->isModified()) return true;
     QString reason;
     if (writeField(&reason)) return true;
-    const bool settled =
-        editrescue::settle(this, text1_->toPlainText(), reason, !closing,
-                           [this](QString* why) { return writeField(why); });
+    const bool settled = editrescue::settle(this, text1_->toPlainText(), reason, !closing,
+                                            [this](QString* why) { return writeField(why); });
     if (settled) text1_->document()->setModified(false);
     return settled;
 }

@@ -2,11 +2,11 @@
 
 #include "appwindows.h"
 #include "cavereport.h"
-#include "languagelocale.h"
-#include "placement.h"
 #include "housereadings.h"
+#include "languagelocale.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
+#include "placement.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "rtfviewer.h"
