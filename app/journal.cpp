@@ -1,5 +1,7 @@
 #include "journal.h"
 
+#include "sqlitecheck.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,11 +41,6 @@ QString errorOf(sqlite3* db)
     return QString::fromUtf8(sqlite3_errmsg(db));
 }
 
-bool isBusy(int rc)
-{
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
-
 // A statement that returns one integer (a pragma, a count); rc gives how it went.
 qint64 scalar(sqlite3* db, const char* sql, int* rc)
 {
@@ -62,44 +59,20 @@ qint64 scalar(sqlite3* db, const char* sql, int* rc)
     return value;
 }
 
-// Reads every page once; damage shows here rather than as lost entries later.
-int quickCheck(sqlite3* db, QString* reason)
-{
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "pragma quick_check", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        *reason = errorOf(db);
-        return rc;
-    }
-    QString verdict;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-        if (verdict.isEmpty())
-            verdict =
-                QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        *reason = errorOf(db);
-        return rc;
-    }
-    if (verdict == QLatin1String("ok")) return SQLITE_OK;
-    *reason = QStringLiteral("the file is damaged (%1)").arg(verdict);
-    return SQLITE_CORRUPT;
-}
-
 enum class Attempt { Opened, Busy, Damaged, Failed };
 
 // Whether the open file is a sound journal (or an empty file); tables gives how many it has.
-Attempt inspect(sqlite3* db, QString* reason, qint64* tables)
+Attempt examine(sqlite3* db, QString* reason, qint64* tables)
 {
     // Only what the file says of itself is damage; a failure to read it (no log yet, no
     // rights, a full disk) is not.
     auto verdict = [](int rc) {
-        if (isBusy(rc)) return Attempt::Busy;
+        if (sqlitecheck::isBusy(rc)) return Attempt::Busy;
         const int primary = rc & 0xff;
         return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Attempt::Damaged
                                                                      : Attempt::Failed;
     };
-    int rc = quickCheck(db, reason);
+    int rc = sqlitecheck::quickCheck(db, reason);
     if (rc != SQLITE_OK) return verdict(rc);
     *tables = scalar(db, "select count(*) from sqlite_master", &rc);
     if (rc != SQLITE_OK) {
@@ -141,7 +114,7 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
         sqlite3* look = nullptr;
         if (sqlite3_open_v2(name.constData(), &look, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
             sqlite3_busy_timeout(look, Journal::kBusyTimeoutMs);
-            const Attempt seen = inspect(look, reason, &tables);
+            const Attempt seen = examine(look, reason, &tables);
             sqlite3_close_v2(look);
             if (seen == Attempt::Damaged || seen == Attempt::Busy) return seen;
             // Failed: a journal whose log is gone cannot be read without writing; the
@@ -166,7 +139,7 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
         return how;
     };
     if (!checked) {
-        const Attempt seen = inspect(db, reason, &tables);
+        const Attempt seen = examine(db, reason, &tables);
         if (seen != Attempt::Opened) return fail(seen);
     }
     if (tables == 0) {
@@ -181,7 +154,7 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
             *reason = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
             sqlite3_free(message);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-            return fail(isBusy(rc) ? Attempt::Busy : Attempt::Failed);
+            return fail(sqlitecheck::isBusy(rc) ? Attempt::Busy : Attempt::Failed);
         }
     }
 

@@ -1,6 +1,7 @@
 #include "readingdatabase.h"
 
 #include "settingsstore.h"
+#include "sqlitecheck.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,37 +23,6 @@ int g_busyTimeoutMs = ReadingDatabase::kDefaultBusyTimeoutMs;
 QString errorOf(sqlite3* db)
 {
     return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-bool isBusy(int rc)
-{
-    return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED;
-}
-
-// Every page read once: a damaged page shows here instead of as empty or garbled texts later.
-// Returns the code of the failed step, or SQLITE_CORRUPT when the check finds damage.
-int quickCheck(sqlite3* db, QString* reason)
-{
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "pragma quick_check", -1, &stmt, nullptr);
-    if (rc != SQLITE_OK) {
-        if (reason) *reason = errorOf(db);
-        return rc;
-    }
-    QString verdict;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (verdict.isEmpty()) verdict = QString::fromUtf8(text ? text : "");
-    }
-    if (rc != SQLITE_DONE) {
-        if (reason) *reason = errorOf(db);
-        sqlite3_finalize(stmt);
-        return rc;
-    }
-    sqlite3_finalize(stmt);
-    if (verdict == QLatin1String("ok")) return SQLITE_OK;
-    if (reason) *reason = QStringLiteral("the file is damaged (%1)").arg(verdict);
-    return SQLITE_CORRUPT;
 }
 
 QVariant valueAt(sqlite3_stmt* stmt, int column)
@@ -161,7 +131,7 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
         sqlite3_exec(raw, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if (first != SQLITE_OK) {
         if (reason) *reason = errorOf(raw);
-        if (busy) *busy = isBusy(first);
+        if (busy) *busy = sqlitecheck::isBusy(first);
         return nullptr;
     }
     if (verify) {
@@ -172,9 +142,9 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
                 return nullptr;
             }
         }
-        const int check = quickCheck(raw, reason);
+        const int check = sqlitecheck::quickCheck(raw, reason);
         if (check != SQLITE_OK) {
-            if (busy) *busy = isBusy(check);
+            if (busy) *busy = sqlitecheck::isBusy(check);
             return nullptr;
         }
     }

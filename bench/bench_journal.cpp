@@ -3,6 +3,7 @@
 // journal window on those 10,000 entries until it is on the screen.
 //   QT_QPA_PLATFORM=offscreen build/bench_journal      (or under X)
 // The journal is written into a temporary folder; engl.db beside the benchmark gives the texts.
+#include "benchsupport.h"
 #include "fonts.h"
 #include "journal.h"
 #include "journalhooks.h"
@@ -25,14 +26,6 @@ using namespace orvinel;
 namespace
 {
 
-void report(const char* what, std::vector<qint64>& ns)
-{
-    std::sort(ns.begin(), ns.end());
-    std::printf("%-52s median %8.3f ms   p95 %8.3f ms   max %8.3f ms   (%zu runs)\n", what,
-                ns[ns.size() / 2] / 1e6, ns[ns.size() * 95 / 100] / 1e6, ns.back() / 1e6,
-                ns.size());
-}
-
 const std::array<FigureCode, 15> kCodes{1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
                                         1111, 2112, 2121, 1121, 2222, 1212, 1212};
 
@@ -43,13 +36,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installFontSubstitutions();
     shared().languageCode = QStringLiteral("engl");
-    setReadingDatabase(ReadingDatabase::open(
-        ReadingDatabase::pathIn(app.applicationDirPath(), QStringLiteral("engl.db")),
-        kDefaultDatabaseKey));
-    if (!readingDatabase()) {
-        std::fprintf(stderr, "engl.db not found beside the benchmark\n");
-        return 1;
-    }
+    if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     QTemporaryDir dir;
     programjournal::setPath(dir.filePath(QStringLiteral("journal.db")));
     programjournal::install();
@@ -83,8 +70,8 @@ int main(int argc, char* argv[])
         journalhooks::questionGiven(id, QStringLiteral("Will the bench run fast?"));
         question.push_back(t.nsecsElapsed());
     }
-    report("record a chart (journal of 10,000+)", record);
-    report("add its question", question);
+    bench::printTimes("record a chart (journal of 10,000+)", record);
+    bench::printTimes("add its question", question);
 
     // Opening the window, the journal already open and then as at the first use after a start.
     std::vector<qint64> open, cold;
@@ -102,7 +89,7 @@ int main(int argc, char* argv[])
         delete w;
         QApplication::processEvents();
     }
-    report("open the journal window (11,000 entries)", open);
-    report("  the same, journal file opened first", cold);
+    bench::printTimes("open the journal window (11,000 entries)", open);
+    bench::printTimes("  the same, journal file opened first", cold);
     return 0;
 }

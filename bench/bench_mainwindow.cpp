@@ -2,6 +2,7 @@
 // lookups, drawing), one reveal tick with its repaint, and once the wall time of a whole
 // reveal at the default speed.
 //   xvfb-run build/bench_mainwindow [--full]     (or QT_QPA_PLATFORM=offscreen)
+#include "benchsupport.h"
 #include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
@@ -21,13 +22,6 @@ using namespace orvinel;
 namespace
 {
 
-void report(const char* what, std::vector<qint64>& ns)
-{
-    std::sort(ns.begin(), ns.end());
-    std::printf("%-40s median %8.3f ms   p95 %8.3f ms   (%zu runs)\n", what,
-                ns[ns.size() / 2] / 1e6, ns[ns.size() * 95 / 100] / 1e6, ns.size());
-}
-
 } // namespace
 
 int main(int argc, char* argv[])
@@ -35,13 +29,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     installFontSubstitutions();
     shared().languageCode = QStringLiteral("engl");
-    setReadingDatabase(ReadingDatabase::open(
-        ReadingDatabase::pathIn(app.applicationDirPath(), QStringLiteral("engl.db")),
-        kDefaultDatabaseKey));
-    if (!readingDatabase()) {
-        std::fprintf(stderr, "engl.db not found beside the benchmark\n");
-        return 1;
-    }
+    if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     geomancija window;
     window.show();
     QApplication::processEvents();
@@ -63,8 +51,8 @@ int main(int argc, char* argv[])
             tick.push_back(k.nsecsElapsed());
         }
     }
-    report("reading click (cast, lookups, drawing)", click);
-    report("one reveal tick with its repaint", tick);
+    bench::printTimes("reading click (cast, lookups, drawing)", click);
+    bench::printTimes("one reveal tick with its repaint", tick);
 
     if (argc > 1 && QByteArray(argv[1]) == "--full") {
         window.newQuestion();

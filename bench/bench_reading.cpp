@@ -1,6 +1,7 @@
 // One reading's work without widgets (cast the chart, fifteen house lookups) and the time to
 // open a reading database, on the real databases beside the program.
 //   build/bench_reading [folder-with-databases]
+#include "benchsupport.h"
 #include "izbacifigure.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -27,9 +28,7 @@ template <typename Work> void measure(const char* what, int runs, Work work)
         work();
         ns.push_back(timer.nsecsElapsed());
     }
-    std::sort(ns.begin(), ns.end());
-    std::printf("%-34s median %8.3f ms   p95 %8.3f ms   (%d runs)\n", what, ns[runs / 2] / 1e6,
-                ns[runs * 95 / 100] / 1e6, runs);
+    bench::printTimes(what, ns);
 }
 
 const char* const kTables[] = {"geomancija", "posao", "afirmacije"};

@@ -2,6 +2,7 @@
 // median of five runs), and printing a 100-page document to PDF (seconds, median of three).
 //   QT_QPA_PLATFORM=offscreen build/bench_rtf [file.rtf]   (keeps the generated RTF in file.rtf)
 // Targets: reading and writing at 20 MB/s or more; 100 pages to PDF in under 2 s.
+#include "benchsupport.h"
 #include "rtf.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -18,7 +19,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -26,13 +26,6 @@ using namespace orvinel;
 
 namespace
 {
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
-}
 
 // Medians of wall-clock and CPU seconds: on a busy machine the two part ways.
 struct Timing {
@@ -46,9 +39,9 @@ template <typename Work> Timing median(int runs, Work work)
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
-        const double start = cpuSeconds();
+        const double start = bench::cpuSeconds();
         work();
-        cpu.push_back(cpuSeconds() - start);
+        cpu.push_back(bench::cpuSeconds() - start);
         wall.push_back(timer.nsecsElapsed() / 1e9);
     }
     std::sort(wall.begin(), wall.end());

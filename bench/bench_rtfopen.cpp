@@ -8,6 +8,7 @@
 // Measured on the 2-core build machine under a load of about 4.5 (other builds running):
 //   one paragraph:   shown after 7.7 s (CPU 6.8 s), 3335 paragraphs, still <= 0.66 s, 290 MB
 //   many paragraphs: shown after 11.2 s (CPU 9.4 s), 877194 paragraphs, still <= 0.21 s, 370 MB
+#include "benchsupport.h"
 #include "rtfviewer.h"
 
 #include <QApplication>
@@ -23,7 +24,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 
 using namespace orvinel;
 
@@ -39,13 +39,6 @@ QByteArray makeRtf(const QByteArray& unit, qsizetype size)
         rtf += unit;
     rtf += "\\par}";
     return rtf;
-}
-
-double cpuSeconds()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
 double peakMegabytes()
@@ -66,7 +59,7 @@ void open(const char* name, const QString& path)
     QTextDocument* before = window.box()->document();
     QElapsedTimer timer;
     timer.start();
-    const double cpu = cpuSeconds();
+    const double cpu = bench::cpuSeconds();
     window.openFile(path);
     // A timer that should fire every 10 ms: its longest gap is the longest stand-still.
     qint64 last = 0, longest = 0;
@@ -81,7 +74,7 @@ void open(const char* name, const QString& path)
         if (auto* note = window.findChild<QProgressDialog*>()) noted |= note->isVisible();
         if (opened < 0 && !window.isOpening()) {
             opened = now / 1e9;
-            openedCpu = cpuSeconds() - cpu;
+            openedCpu = bench::cpuSeconds() - cpu;
         }
         if (opened >= 0 && now / 1e9 > opened + 2) loop.quit();
     });

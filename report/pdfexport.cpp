@@ -1,5 +1,6 @@
 #include "pdfexport.h"
 
+#include "savefile.h"
 #include "tisak.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ bool write(const QTextDocument* document, const QString& path, QString* reason,
         return false;
     };
     const QFileInfo target(path);
-    if (target.isDir()) return fail(QStringLiteral("%1 is a folder").arg(path));
+    if (const QString refused = cannotReplace(path); !refused.isEmpty()) return fail(refused);
 
     // The new file is written beside the target, under a name of its own.
     QTemporaryFile part(

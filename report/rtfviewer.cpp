@@ -330,10 +330,7 @@ bool rtfViewer::takeDocument(QTextDocument* document, int splitParagraphs)
 
 bool rtfViewer::saveToFile(const QString& path)
 {
-    if (QFileInfo::exists(path) &&
-        QMessageBox::question(this, windowTitle(), QString::fromUtf8(texts_->overwrite),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return false;
+    if (!overwriteConfirmed(path)) return false;
     // Written beside the target and moved over it: a failed save leaves the old file whole.
     rtf::WriteOptions options;
     options.charset = charset_;
@@ -364,16 +361,24 @@ bool rtfViewer::exportToPdf(const QString& path)
 
 void rtfViewer::exportPdf()
 {
-    QString path = QFileDialog::getSaveFileName(this, QString(), setup_.programFolder,
-                                                QStringLiteral("PDF (*.pdf)"), nullptr,
-                                                QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
-    if (QFileInfo::exists(path) &&
-        QMessageBox::question(this, windowTitle(), QString::fromUtf8(texts_->overwrite),
-                              QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-        return;
-    exportToPdf(path);
+    const QString path = askFileToWrite(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
+    if (!path.isEmpty() && overwriteConfirmed(path)) exportToPdf(path);
+}
+
+QString rtfViewer::askFileToWrite(const QString& filter, const QString& extension)
+{
+    // The window asks its own overwrite question, in its language.
+    QString path = QFileDialog::getSaveFileName(this, QString(), setup_.programFolder, filter,
+                                                nullptr, QFileDialog::DontConfirmOverwrite);
+    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += extension;
+    return path;
+}
+
+bool rtfViewer::overwriteConfirmed(const QString& path)
+{
+    return !QFileInfo::exists(path) ||
+           QMessageBox::question(this, windowTitle(), QString::fromUtf8(texts_->overwrite),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void rtfViewer::open()
@@ -385,12 +390,8 @@ void rtfViewer::open()
 
 void rtfViewer::save()
 {
-    QString path =
-        QFileDialog::getSaveFileName(this, QString(), setup_.programFolder, QLatin1String(kFilter),
-                                     nullptr, QFileDialog::DontConfirmOverwrite);
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".rtf");
-    saveToFile(path);
+    const QString path = askFileToWrite(QLatin1String(kFilter), QStringLiteral(".rtf"));
+    if (!path.isEmpty()) saveToFile(path);
 }
 
 void rtfViewer::printDocument()

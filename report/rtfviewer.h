@@ -72,6 +72,10 @@ protected:
 
 private:
     bool takeDocument(QTextDocument* document, int splitParagraphs);
+    // A file to write, from the file dialog, with the extension added when it has none;
+    // empty when the user cancelled.
+    QString askFileToWrite(const QString& filter, const QString& extension);
+    bool overwriteConfirmed(const QString& path);
 
     const Texts* texts_;
     Setup setup_;

@@ -19,13 +19,17 @@ bool writeAll(QIODevice& device, const QByteArray& data)
     return true;
 }
 
+QString cannotReplace(const QString& path)
+{
+    // A new file renamed over a device or a pipe would take its place instead of writing to it.
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile()) return {};
+    return target.isDir() ? qt_error_string(EISDIR) : QStringLiteral("Not an ordinary file");
+}
+
 QString saveFile(const QString& path, const QByteArray& data)
 {
-    // Saving renames a new file over the target: over a device or other special file that
-    // would replace it rather than write to it.
-    const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return target.isDir() ? qt_error_string(EISDIR) : QStringLiteral("Not an ordinary file");
+    if (const QString refused = cannotReplace(path); !refused.isEmpty()) return refused;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
     if (!writeAll(file, data)) return file.errorString();

@@ -18,4 +18,8 @@ bool writeAll(QIODevice& device, const QByteArray& data);
 // the system gave at the stage that failed ("No space left on device").
 QString saveFile(const QString& path, const QByteArray& data);
 
+// Why a file may not be replaced by a new one renamed over it (a folder, a device or a pipe in
+// its place), or empty when it may.
+QString cannotReplace(const QString& path);
+
 } // namespace orvinel

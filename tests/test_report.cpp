@@ -532,7 +532,7 @@ private slots:
         }
         QCOMPARE(saveFile(dir_.filePath("no/such/folder/a.rtf"), "x"), qt_error_string(ENOENT));
         QCOMPARE(saveFile(dir_.filePath("saved.rtf"), "{\\rtf1 x}"), QString());
-        // A special file in the way is left as it is, not replaced by a plain file.
+        // A pipe in the way is left as it is, not replaced by a plain file.
         const QString fifo = dir_.filePath("pipe.rtf");
         QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
         QCOMPARE(saveFile(fifo, "x"), QString("Not an ordinary file"));

@@ -506,7 +506,7 @@ private slots:
             << QStringLiteral("body");
         QTest::newRow("upr reads the unicode half")
             << QByteArray("{\\rtf1 {\\upr{ansi}{\\*\\ud{uni\\u269 c}}}}") << QStringLiteral("unič");
-        QTest::newRow("special characters")
+        QTest::newRow("dashes, quotes and hard blanks")
             << QByteArray(
                    "{\\rtf1 \\emdash\\endash\\bullet\\lquote\\rquote\\ldblquote\\rdblquote\\~\\_}")
             << QStringLiteral("\u2014\u2013\u2022\u2018\u2019\u201c\u201d\u00a0\u2011");

@@ -125,6 +125,16 @@ QString figureDots(FigureCode code)
     return rows.join(QStringLiteral("<br>"));
 }
 
+// One figure of an entry: its points beside its heading, name and text.
+QString figureRow(FigureCode code, const QString& heading, const QString& name, const QString& text)
+{
+    return QStringLiteral("<tr><td width=56 nowrap valign=top align=center "
+                          "style=\"font-family:monospace\">%1</td><td "
+                          "valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
+        .arg(figureDots(code), heading.toHtmlEscaped(), name.toHtmlEscaped(),
+             text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+}
+
 QString houseText(const ReadingDatabase* db, int mode, int house, FigureCode code)
 {
     if (!db) return {};
@@ -387,26 +397,16 @@ void JournalWindow::renderChart()
         return hrv;
     }();
 
-    QString html =
-        QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
-            .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
-                 (e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion))
-                     .toHtmlEscaped());
+    QString html = entryHeading(e);
     // Judge first, then the witnesses, then the houses in their order.
     for (int h : {15, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         const QString heading = h <= 12 ? QStringLiteral("%1. ").arg(h) + shownInput.houseWord +
                                               QStringLiteral(": ") + shownInput.houseTitles[h - 1]
                                         : shownInput.centreTitles[h - 13];
-        html += QStringLiteral("<tr><td width=56 nowrap valign=top align=center "
-                               "style=\"font-family:monospace\">%1</td><td "
-                               "valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
-                    .arg(figureDots(e.codes[h - 1]), heading.toHtmlEscaped(),
-                         figureName(e.codes[h - 1], language_).toHtmlEscaped(),
-                         houseTexts_[h - 1].toHtmlEscaped().replace(QLatin1Char('\n'),
-                                                                    QStringLiteral("<br>")));
+        html += figureRow(e.codes[h - 1], heading, figureName(e.codes[h - 1], language_),
+                          houseTexts_[h - 1]);
     }
-    html += QStringLiteral("</table>");
-    chart_->setHtml(html);
+    chart_->setHtml(html + QStringLiteral("</table>"));
 }
 
 void JournalWindow::renderCave()
@@ -419,17 +419,18 @@ void JournalWindow::renderCave()
     const FigureCode code = e.figure();
     const QString caption = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
                             FigureTable::name(code, language_) + QLatin1Char(')');
-    chart_->setHtml(
-        QStringLiteral(
-            "<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4><tr>"
-            "<td width=56 nowrap valign=top align=center style=\"font-family:monospace\">%4</td>"
-            "<td valign=top><b>%5</b><br><i>%6</i><br>%7</td></tr></table>")
-            .arg(dateTime(language_, e.when).toHtmlEscaped(), tr8(texts_->cave).toHtmlEscaped(),
-                 (e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion))
-                     .toHtmlEscaped(),
-                 figureDots(code), caption.toHtmlEscaped(),
-                 tr8(texts_->answer).arg(e.caveAnswer).toHtmlEscaped(),
-                 caveText_.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>"))));
+    chart_->setHtml(entryHeading(e) +
+                    figureRow(code, caption, tr8(texts_->answer).arg(e.caveAnswer), caveText_) +
+                    QStringLiteral("</table>"));
+}
+
+QString JournalWindow::entryHeading(const JournalEntry& e) const
+{
+    const QString question =
+        e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion);
+    return QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
+        .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
+             question.toHtmlEscaped());
 }
 
 QString JournalWindow::modeName(const JournalEntry& entry) const

@@ -64,6 +64,7 @@ private:
     void renderChart();
     void renderCave();
     QString modeName(const JournalEntry& entry) const;
+    QString entryHeading(const JournalEntry& entry) const; // date, reading, question
 
     const Texts* texts_;
     QString language_; // for the window's own texts and names: the one in force, else Croatian
