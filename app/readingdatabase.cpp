@@ -169,7 +169,8 @@ ReadingDatabase::openForLanguage(const QString& folder, const QString& languageC
                                  const std::function<QString(const QString&)>& locate)
 {
     auto located = [&locate](const QString& path) { return locate ? locate(path) : path; };
-    const QString own = located(pathIn(folder, fileNameFor(languageCode)));
+    const QString installed = pathIn(folder, fileNameFor(languageCode));
+    const QString own = located(installed);
     bool busy = false;
     if (auto db = open(own, key, reason, &busy)) return db;
     if (busy) {
@@ -178,6 +179,9 @@ ReadingDatabase::openForLanguage(const QString& folder, const QString& languageC
         if (failedFile) *failedFile = own;
         return nullptr;
     }
+    // A copy of the user's that fails still leaves the installed texts of the language.
+    if (own != installed)
+        if (auto db = open(installed, key, reason)) return db;
     const QString fallback = located(pathIn(folder, QStringLiteral("geom.db")));
     auto db = open(fallback, key, reason);
     if (!db && failedFile) *failedFile = fallback;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cstdio>
@@ -32,12 +33,29 @@ Source sourceOf(const QString& installedPath)
     return {info.size(), info.lastModified().toMSecsSinceEpoch()};
 }
 
-Source recordedSource(const ReadingDatabase& copy)
+// The installed file a copy was made from is noted beside the copy, so that a start needs no
+// second opening (and key derivation) of the copy to know whether it is still current.
+QString sourceNotePath(const QString& copyPath)
 {
-    Recordset row = copy.query(QStringLiteral("select size, modified from orvinel_source"));
-    if (!row.hasCurrent()) return {};
-    return {row.field(QStringLiteral("size")).toLongLong(),
-            row.field(QStringLiteral("modified")).toLongLong()};
+    return copyPath + QStringLiteral(".source");
+}
+
+Source recordedSource(const QString& copyPath)
+{
+    QFile note(sourceNotePath(copyPath));
+    if (!note.open(QIODevice::ReadOnly)) return {};
+    const QList<QByteArray> fields = note.readAll().trimmed().split(' ');
+    if (fields.size() != 2) return {};
+    return {fields[0].toLongLong(), fields[1].toLongLong()};
+}
+
+void recordSource(const QString& copyPath, const Source& source)
+{
+    QSaveFile note(sourceNotePath(copyPath));
+    if (note.open(QIODevice::WriteOnly)) {
+        note.write(QByteArray::number(source.size) + ' ' + QByteArray::number(source.modified));
+        note.commit(); // without it the next start refreshes the copy once more, nothing worse
+    }
 }
 
 // The descriptions the user changed: those that differ from the text the copy started with.
@@ -68,13 +86,7 @@ bool writeCopy(const QString& installedPath, const QString& copyPath, const QByt
     bool ok = false;
     {
         auto db = ReadingDatabase::open(temporary, key, reason);
-        const Source source = sourceOf(installedPath);
         ok = db && db->execute(QStringLiteral("begin"), reason) &&
-             db->execute(QStringLiteral("create table orvinel_source (size integer, modified "
-                                        "integer)"),
-                         reason) &&
-             db->execute(QStringLiteral("insert into orvinel_source values (?, ?)"),
-                         {source.size, source.modified}, reason) &&
              db->execute(QStringLiteral("create table orvinel_original as select broj, "
                                         "preglednik from geomancija"),
                          reason);
@@ -89,6 +101,7 @@ bool writeCopy(const QString& installedPath, const QString& copyPath, const QByt
         ok = false;
     }
     if (!ok) QFile::remove(temporary);
+    if (ok) recordSource(copyPath, sourceOf(installedPath));
     return ok;
 }
 
@@ -127,11 +140,11 @@ QString resolve(const QString& installedPath, const QByteArray& key)
 {
     const QString copyPath = pathFor(installedPath);
     if (!QFileInfo::exists(copyPath) || !QFileInfo::exists(installedPath)) return installedPath;
+    if (recordedSource(copyPath) == sourceOf(installedPath)) return copyPath;
     QHash<qlonglong, QString> edits;
     {
         auto copy = ReadingDatabase::open(copyPath, key);
         if (!copy) return installedPath; // a damaged copy: the installed texts still work
-        if (recordedSource(*copy) == sourceOf(installedPath)) return copyPath;
         edits = editedDescriptions(*copy);
     }
     // The installed file changed: its texts, with the user's descriptions.

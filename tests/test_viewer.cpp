@@ -542,9 +542,21 @@ private slots:
         start(); // and the refreshed copy is taken as it is from then on
         QCOMPARE(description(*readingDatabase(), 9), edited);
 
+        // A damaged copy leaves the installed texts of the language, not the Croatian ones.
+        setReadingDatabase(nullptr);
+        {
+            QFile damaged(copy);
+            QVERIFY(damaged.open(QIODevice::ReadWrite));
+            damaged.seek(2 * 1024 + 300);
+            damaged.write("\x01\x02\x03\x04\x05\x06\x07\x08");
+        }
+        start();
+        QCOMPARE(readingDatabase()->path(), databaseFile());
+
         usercopy::setWritableCheck(nullptr);
         setReadingDatabase(nullptr);
         QFile::remove(copy);
+        QFile::remove(copy + ".source");
     }
 
     void mainWindowBackWhenClosed()
