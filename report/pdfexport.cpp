@@ -3,15 +3,13 @@
 #include "savefile.h"
 #include "tisak.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryFile>
-
-#include <filesystem>
-#include <system_error>
 
 namespace orvinel::pdfexport
 {
@@ -50,6 +48,20 @@ const Words* wordsFor(const QString& code)
     return nullptr;
 }
 
+// Parts of exports that a kill interrupted; another running export's part is younger.
+constexpr char kPartPattern[] = "orvinel-export-XXXXXX.pdf";
+constexpr int kStalePartSeconds = 24 * 3600;
+
+void removeStaleParts()
+{
+    const QDir temp(QDir::tempPath());
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-kStalePartSeconds);
+    for (const QFileInfo& part :
+         temp.entryInfoList({QStringLiteral("orvinel-export-*.pdf")}, QDir::Files)) {
+        if (part.isFile() && part.lastModified() < before) QFile::remove(part.filePath());
+    }
+}
+
 } // namespace
 
 QString command(const QString& languageCode)
@@ -81,12 +93,12 @@ bool write(const QTextDocument* document, const QString& path, QString* reason,
         if (reason) *reason = why;
         return false;
     };
-    const QFileInfo target(path);
     if (const QString refused = cannotReplace(path); !refused.isEmpty()) return fail(refused);
 
-    // The new file is written beside the target, under a name of its own.
-    QTemporaryFile part(
-        target.absoluteDir().filePath(target.fileName() + QStringLiteral(".XXXXXX.part")));
+    // The printer writes to a file of its own in the temporary folder; the finished PDF then
+    // goes the way every save goes, so a kill on the way leaves nothing beside the target.
+    removeStaleParts();
+    QTemporaryFile part(QDir(QDir::tempPath()).filePath(QLatin1String(kPartPattern)));
     if (!part.open()) return fail(part.errorString());
     part.close();
 
@@ -100,20 +112,9 @@ bool write(const QTextDocument* document, const QString& path, QString* reason,
         return fail(QStringLiteral("the PDF could not be written (is the disk full?)"));
     if (!complete(part.fileName()))
         return fail(QStringLiteral("the PDF was not written to its end (is the disk full?)"));
-
-    // An existing file keeps its permissions; a new one gets the usual ones of a document.
-    const QFileDevice::Permissions permissions =
-        target.exists() ? QFile::permissions(path)
-                        : QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                              QFileDevice::ReadGroup | QFileDevice::ReadOther;
-    QFile::setPermissions(part.fileName(), permissions);
-    // The rename replaces the target in one step.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(part.fileName()).toStdString(),
-                            QFile::encodeName(path).toStdString(), error);
-    if (error) return fail(QString::fromLocal8Bit(error.message().c_str()));
-    part.setAutoRemove(false); // it is the target now
-    return true;
+    if (!part.open()) return fail(part.errorString());
+    const QString failure = saveFile(path, part.readAll());
+    return failure.isEmpty() || fail(failure);
 }
 
 } // namespace orvinel::pdfexport

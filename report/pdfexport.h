@@ -13,8 +13,9 @@ namespace orvinel::pdfexport
 // The paper of the default printer; A4 when there is none (or it names no size).
 QPageSize paper();
 
-// Writes the PDF beside the target and renames it over the target only when it is complete:
-// a failure leaves no half file and an existing file as it was. False with the reason.
+// Lays the PDF out in a temporary file and saves it as every file is saved: a failure leaves
+// no half file and an existing file as it was; a link is followed, a read-only file refused.
+// False with the reason.
 bool write(const QTextDocument* document, const QString& path, QString* reason = nullptr,
            const QPageSize& pageSize = paper());
 

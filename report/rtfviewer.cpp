@@ -20,7 +20,12 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <atomic>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvinel
 {
@@ -36,6 +41,11 @@ struct rtfViewer::Texts {
     const char* saveFailed; // %1 the file, %2 why
     const char* opening;    // %1 the file, %2 its size
     const char* split;      // %1 the longest paragraph shown whole
+    const char* linked;     // %1 the link, %2 the file it points to
+    const char* unreadable; // %1 the file, %2 why
+    const char* notOrdinary;
+    const char* tooLarge; // %1 the file, %2 the limit in MB
+    const char* notRtf;
 };
 
 namespace
@@ -56,7 +66,12 @@ static const rtfViewer::Texts kHrv{"Tiskati",
                                    "Datoteka %1 nije pohranjena:\n%2",
                                    "Otvaram datoteku %1 (%2 MB) …",
                                    "Datoteka ima odlomke duže od %1 znakova; prikazani su "
-                                   "razlomljeni u dijelove."};
+                                   "razlomljeni u dijelove.",
+                                   "%1 je poveznica na datoteku %2.\nZamijeniti datoteku %2?",
+                                   "Datoteka %1 nije otvorena:\n%2",
+                                   "%1 nije obična datoteka i ne može se otvoriti.",
+                                   "Datoteka %1 veća je od %2 MB i ne može se otvoriti.",
+                                   "Datoteka %1 nije RTF dokument."};
 static const rtfViewer::Texts kGerm{"Drucken",
                                     "Öffnen",
                                     "Speichern",
@@ -68,7 +83,15 @@ static const rtfViewer::Texts kGerm{"Drucken",
                                     "Die Datei %1 wurde nicht gespeichert:\n%2",
                                     "Die Datei %1 (%2 MB) wird geöffnet …",
                                     "Die Datei hat Absätze mit mehr als %1 Zeichen; sie werden in "
-                                    "Teilen angezeigt."};
+                                    "Teilen angezeigt.",
+                                    "%1 ist eine Verknüpfung mit der Datei %2.\nDie Datei %2 "
+                                    "ersetzen?",
+                                    "Die Datei %1 wurde nicht geöffnet:\n%2",
+                                    "%1 ist keine gewöhnliche Datei und kann nicht geöffnet "
+                                    "werden.",
+                                    "Die Datei %1 ist größer als %2 MB und kann nicht geöffnet "
+                                    "werden.",
+                                    "Die Datei %1 ist kein RTF-Dokument."};
 static const rtfViewer::Texts kEngl{"Print",
                                     "Open",
                                     "Save",
@@ -79,7 +102,12 @@ static const rtfViewer::Texts kEngl{"Print",
                                     "The file %1 was not saved:\n%2",
                                     "Opening the file %1 (%2 MB) …",
                                     "The file has paragraphs longer than %1 characters; they are "
-                                    "shown broken into parts."};
+                                    "shown broken into parts.",
+                                    "%1 is a link to the file %2.\nReplace the file %2?",
+                                    "The file %1 was not opened:\n%2",
+                                    "%1 is not an ordinary file and cannot be opened.",
+                                    "The file %1 is larger than %2 MB and cannot be opened.",
+                                    "The file %1 is not an RTF document."};
 
 rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     : QMainWindow(parent), texts_(&kHrv), setup_(std::move(setup))
@@ -160,12 +188,6 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
         a->setStatusTip(a->text());
 
     placement::centre(this);
-}
-
-rtfViewer::~rtfViewer()
-{
-    // A file still being read is waited for: the reading thread must not outlive the program.
-    if (opening_) opening_->wait();
 }
 
 void rtfViewer::resizeEvent(QResizeEvent* event)
@@ -255,28 +277,106 @@ void rtfViewer::setDrawingFace(int position, int length)
 namespace
 {
 
+// Why a file was not opened.
+enum class Refusal { None, Unreadable, NotOrdinary, TooLarge, NotRtf, Cancelled };
+
 // A file read into a document of its own, away from the window.
 struct ReadFile {
-    std::unique_ptr<QTextDocument> document; // null when the file could not be read
+    std::unique_ptr<QTextDocument> document; // null when the file was not read
     int splitParagraphs = 0;
+    Refusal refusal = Refusal::None;
+    QString reason; // the system's word, for Unreadable
 };
 
-ReadFile readFile(const QString& path)
+// Reads an ordinary file of at most kLargestFile bytes. A pipe or a device (also behind a
+// link) would be read forever or block, so it is refused at once: the file is opened without
+// waiting for a writer, and what it is comes from the open file itself.
+QByteArray readOrdinaryFile(const QString& path, const std::atomic<bool>& cancel, ReadFile& read)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        read.refusal = Refusal::Unreadable;
+        read.reason = qt_error_string(errno);
+        return {};
+    }
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    struct stat info {
+    };
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        read.refusal = Refusal::NotOrdinary;
+        return {};
+    }
+    if (info.st_size > rtfViewer::kLargestFile) {
+        read.refusal = Refusal::TooLarge;
+        return {};
+    }
+    QByteArray data;
+    data.reserve(qsizetype(info.st_size));
+    char chunk[1 << 16];
+    for (;;) {
+        if (cancel) {
+            read.refusal = Refusal::Cancelled;
+            return {};
+        }
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            read.refusal = Refusal::Unreadable;
+            read.reason = qt_error_string(errno);
+            return {};
+        }
+        // The file may grow while it is read; the limit holds for what is read.
+        if (data.size() + n > rtfViewer::kLargestFile) {
+            read.refusal = Refusal::TooLarge;
+            return {};
+        }
+        data.append(chunk, n);
+    }
+    return data;
+}
+
+ReadFile readFile(const QString& path, const std::atomic<bool>& cancel)
+{
+    ReadFile read;
+    const QByteArray data = readOrdinaryFile(path, cancel, read);
+    if (read.refusal != Refusal::None) return read;
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
-    const rtf::ReadResult result = rtf::read(file.readAll(), document.get());
-    if (!result.ok) return {};
-    return {std::move(document), result.splitParagraphs};
+    const rtf::ReadResult result = rtf::read(data, document.get(), &cancel);
+    if (!result.ok) {
+        read.refusal = cancel ? Refusal::Cancelled : Refusal::NotRtf;
+        return read;
+    }
+    read.document = std::move(document);
+    read.splitParagraphs = result.splitParagraphs;
+    return read;
 }
 
 } // namespace
 
+// What a reading on its own thread shares with the window.
+struct rtfViewer::Opening {
+    std::atomic<bool> cancel{false};
+    ReadFile read;
+};
+
+rtfViewer::~rtfViewer()
+{
+    // A file still being read is stopped and waited for: the reading thread must not outlive
+    // the window.
+    if (auto opening = openingState_.lock()) opening->cancel = true;
+    if (opening_) opening_->wait();
+}
+
 bool rtfViewer::loadFile(const QString& path)
 {
-    ReadFile read = readFile(path);
+    const std::atomic<bool> never{false};
+    ReadFile read = readFile(path, never);
+    if (!read.document) tellRefusal(path, int(read.refusal), read.reason);
     return takeDocument(read.document.release(), read.splitParagraphs);
 }
 
@@ -285,11 +385,12 @@ void rtfViewer::openFile(const QString& path)
     if (opening_) return;
     // Reading a big file takes seconds; the window and its document stay usable meanwhile
     // and the new document takes the old one's place when it is complete.
-    auto read = std::make_shared<ReadFile>();
+    auto opening = std::make_shared<Opening>();
+    openingState_ = opening;
     QThread* const windowThread = thread();
-    opening_ = QThread::create([path, read, windowThread] {
-        *read = readFile(path);
-        if (read->document) read->document->moveToThread(windowThread);
+    opening_ = QThread::create([path, opening, windowThread] {
+        opening->read = readFile(path, opening->cancel);
+        if (opening->read.document) opening->read.document->moveToThread(windowThread);
     });
     const QFileInfo file(path);
     const QString megabytes = QLocale().toString(file.size() / 1e6, 'f', 1);
@@ -301,12 +402,45 @@ void rtfViewer::openFile(const QString& path)
     note->setValue(0);
     mnuOtvor_->setEnabled(false);
     connect(opening_, &QThread::finished, opening_, &QObject::deleteLater);
-    connect(opening_, &QThread::finished, this, [this, read, note] {
+    connect(opening_, &QThread::finished, this, [this, path, opening, note] {
         delete note;
         mnuOtvor_->setEnabled(true);
-        takeDocument(read->document.release(), read->splitParagraphs);
+        openingState_.reset();
+        ReadFile& read = opening->read;
+        if (!read.document) tellRefusal(path, int(read.refusal), read.reason);
+        takeDocument(read.document.release(), read.splitParagraphs);
     });
     opening_->start();
+}
+
+void rtfViewer::tellRefusal(const QString& path, int refusal, const QString& reason)
+{
+    const QString name = QDir::toNativeSeparators(path);
+    QString message;
+    switch (Refusal(refusal)) {
+    case Refusal::None:
+    case Refusal::Cancelled:
+        return;
+    case Refusal::Unreadable:
+        message = QString::fromUtf8(texts_->unreadable).arg(name, reason);
+        break;
+    case Refusal::NotOrdinary:
+        message = QString::fromUtf8(texts_->notOrdinary).arg(name);
+        break;
+    case Refusal::TooLarge:
+        message = QString::fromUtf8(texts_->tooLarge).arg(name).arg(kLargestFile / (1024 * 1024));
+        break;
+    case Refusal::NotRtf:
+        message = QString::fromUtf8(texts_->notRtf).arg(name);
+        break;
+    }
+    // Said without holding anything up; the document stays as it was.
+    auto* box =
+        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("openRefused"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 bool rtfViewer::takeDocument(QTextDocument* document, int splitParagraphs)
@@ -330,15 +464,21 @@ bool rtfViewer::takeDocument(QTextDocument* document, int splitParagraphs)
 
 bool rtfViewer::saveToFile(const QString& path)
 {
+    if (const QString refused = cannotReplace(path); !refused.isEmpty())
+        return saveFailed(path, refused);
     if (!overwriteConfirmed(path)) return false;
     // Written beside the target and moved over it: a failed save leaves the old file whole.
     rtf::WriteOptions options;
     options.charset = charset_;
     const QString failure = saveFile(path, rtf::write(*box1_->document(), options));
-    if (failure.isEmpty()) return true;
+    return failure.isEmpty() || saveFailed(path, failure);
+}
+
+bool rtfViewer::saveFailed(const QString& path, const QString& why)
+{
     QMessageBox::warning(
         this, windowTitle(),
-        QString::fromUtf8(texts_->saveFailed).arg(QDir::toNativeSeparators(path), failure));
+        QString::fromUtf8(texts_->saveFailed).arg(QDir::toNativeSeparators(path), why));
     return false;
 }
 
@@ -362,7 +502,14 @@ bool rtfViewer::exportToPdf(const QString& path)
 void rtfViewer::exportPdf()
 {
     const QString path = askFileToWrite(QStringLiteral("PDF (*.pdf)"), QStringLiteral(".pdf"));
-    if (!path.isEmpty() && overwriteConfirmed(path)) exportToPdf(path);
+    if (!path.isEmpty()) exportPdfTo(path);
+}
+
+bool rtfViewer::exportPdfTo(const QString& path)
+{
+    // A target that cannot be replaced is refused before any question, as Save does it.
+    if (cannotReplace(path).isEmpty() && !overwriteConfirmed(path)) return false;
+    return exportToPdf(path);
 }
 
 QString rtfViewer::askFileToWrite(const QString& filter, const QString& extension)
@@ -376,6 +523,15 @@ QString rtfViewer::askFileToWrite(const QString& filter, const QString& extensio
 
 bool rtfViewer::overwriteConfirmed(const QString& path)
 {
+    // A link is replaced only through the file it points to, and only once the user has been
+    // told which file that is.
+    if (QFileInfo(path).isSymLink()) {
+        const QString target = QDir::toNativeSeparators(linkTarget(path));
+        return QMessageBox::question(
+                   this, windowTitle(),
+                   QString::fromUtf8(texts_->linked).arg(QDir::toNativeSeparators(path), target),
+                   QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    }
     return !QFileInfo::exists(path) ||
            QMessageBox::question(this, windowTitle(), QString::fromUtf8(texts_->overwrite),
                                  QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

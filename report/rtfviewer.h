@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QThread>
 
+#include <memory>
+
 class QAction;
 class QLabel;
 class QPrinter;
@@ -51,11 +53,15 @@ public:
     void openFile(const QString& path);
     bool isOpening() const { return opening_ != nullptr; }
     static constexpr int kOpeningNoteDelay = 1000; // ms
+    // Only ordinary files up to this size are opened: a pipe or a device would be read forever.
+    static constexpr qint64 kLargestFile = 64 * 1024 * 1024;
     // Asks the overwrite question for an existing file; a failed write shows why.
     bool saveToFile(const QString& path);
     bool print(QPrinter* printer);
     // The document as a PDF laid out as it prints; a failure says why and keeps an old file.
     bool exportToPdf(const QString& path);
+    // Export as the menu does it after its dialog: the overwrite or link question first.
+    bool exportPdfTo(const QString& path);
 
     QTextEdit* box() const { return box1_; }
 
@@ -75,7 +81,9 @@ private:
     // A file to write, from the file dialog, with the extension added when it has none;
     // empty when the user cancelled.
     QString askFileToWrite(const QString& filter, const QString& extension);
+    // Asks before a file is replaced: the overwrite question, or for a link where it points.
     bool overwriteConfirmed(const QString& path);
+    bool saveFailed(const QString& path, const QString& why); // tells why; false
 
     const Texts* texts_;
     Setup setup_;
@@ -86,7 +94,10 @@ private:
     QAction* mnuSpeich_ = nullptr;
     QAction* mnuPrint_ = nullptr;
     QAction* mnuClose_ = nullptr;
+    struct Opening;
+    void tellRefusal(const QString& path, int refusal, const QString& reason);
     QPointer<QThread> opening_; // reads the file being opened
+    std::weak_ptr<Opening> openingState_;
     QAction* mnuPdf_ = nullptr;
 };
 

@@ -387,9 +387,8 @@ private slots:
         QVERIFY(!w->saveToFile(dir_.filePath("no/such/folder/report.rtf")));
         QVERIFY(message.startsWith("The file "));
 
-        // A target that cannot be replaced: the overwrite is confirmed, the write fails.
+        // A target that cannot be replaced is refused before the overwrite question.
         QDir().mkpath(dir_.filePath("taken.rtf"));
-        answerNextMessageBox(QMessageBox::Yes, nullptr);
         QTimer::singleShot(50, [&message] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 message = box->text();

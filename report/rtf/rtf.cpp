@@ -6,10 +6,10 @@
 namespace orvinel::rtf
 {
 
-ReadResult read(const QByteArray& rtf, QTextDocument* document)
+ReadResult read(const QByteArray& rtf, QTextDocument* document, const std::atomic<bool>* cancel)
 {
     if (!document) return {false, QStringLiteral("No document to read into")};
-    return Reader(document).read(rtf);
+    return Reader(document, cancel).read(rtf);
 }
 
 QByteArray write(const QTextDocument& document, const WriteOptions& options)

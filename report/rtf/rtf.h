@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 class QTextDocument;
 
 // Rich Text Format (RTF 1.x) for the document window: open what common word processors
@@ -27,8 +29,10 @@ struct ReadResult {
 // (about three printed pages).
 inline constexpr qsizetype kLongestParagraph = 10'000;
 
-// Replaces the document's contents with the RTF data.
-ReadResult read(const QByteArray& rtf, QTextDocument* document);
+// Replaces the document's contents with the RTF data. A reading that `cancel` stops on the way
+// is not ok and leaves the document half filled.
+ReadResult read(const QByteArray& rtf, QTextDocument* document,
+                const std::atomic<bool>* cancel = nullptr);
 
 struct WriteOptions {
     // Windows character set of the document's fonts: 238 (Central European) writes

@@ -312,7 +312,10 @@ constexpr qreal kPixelsPerTwip = 96.0 / 1440.0;
 
 } // namespace
 
-Reader::Reader(QTextDocument* document) : m_document(document) {}
+Reader::Reader(QTextDocument* document, const std::atomic<bool>* cancel)
+    : m_cancel(cancel), m_document(document)
+{
+}
 
 ReadResult Reader::read(const QByteArray& data)
 {
@@ -334,7 +337,13 @@ ReadResult Reader::read(const QByteArray& data)
 
     Tokenizer tokenizer(bytes);
     bool closed = false;
-    while (!closed) {
+    bool cancelled = false;
+    for (unsigned count = 1; !closed; ++count) {
+        // Looked at now and then: a window that closes while it opens a file waits for this.
+        if (m_cancel && count % 4096 == 0 && m_cancel->load(std::memory_order_relaxed)) {
+            cancelled = true;
+            break;
+        }
         const Token token = tokenizer.next();
         if (token.kind == Token::End) break;
         const bool star = m_star;
@@ -411,7 +420,10 @@ ReadResult Reader::read(const QByteArray& data)
     m_document->setModified(false); // a document just opened has no changes to save
 
     ReadResult result;
-    result.error = problems.join(QStringLiteral("; "));
+    if (cancelled)
+        result = {false, QStringLiteral("Reading was cancelled")};
+    else
+        result.error = problems.join(QStringLiteral("; "));
     result.splitParagraphs = m_splitParagraphs;
     return result;
 }

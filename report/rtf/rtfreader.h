@@ -29,11 +29,13 @@ public:
     // Groups nested deeper than this are read as if they were part of their parent.
     static constexpr int kMaxDepth = 1000;
 
-    explicit Reader(QTextDocument* document);
+    explicit Reader(QTextDocument* document, const std::atomic<bool>* cancel = nullptr);
 
     ReadResult read(const QByteArray& data);
 
 private:
+    const std::atomic<bool>* m_cancel;
+
     enum class Destination : uint8_t { Body, FontTable, ColorTable, Info, Title, Upr, Skip };
 
     struct CharProps {
