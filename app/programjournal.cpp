@@ -9,8 +9,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <memory>
 
@@ -66,21 +64,10 @@ Tell g_tell;
 
 void tell(const QString& message)
 {
-    if (g_tell) {
+    if (g_tell)
         g_tell(message);
-        return;
-    }
-    // A window of its own that waits for nobody, shown once the window that wanted the
-    // journal is on the screen (a main window minimising would take a child box with it).
-    auto* box = new QMessageBox(QMessageBox::Warning, QString::fromUtf8(texts().caption), message,
-                                QMessageBox::Ok);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    QTimer::singleShot(0, box, [box] {
-        box->show();
-        box->raise();
-        box->activateWindow();
-    });
+    else
+        qWarning("%s", qPrintable(message));
 }
 
 void wasNotWritten()

@@ -1,6 +1,6 @@
 #include "chartreport.h"
 
-#include "rtfviewer.h"
+#include "reportdocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,7 +23,7 @@ void FigureSketch::TiskajFigureGeom(FigureCode code, const QString& languageCode
     name = FigureTable::name(code, languageCode);
 }
 
-void writeChartReport(rtfViewer& document, const ChartReportInput& input, const QString& answer,
+void writeChartReport(ReportDocument& document, const ChartReportInput& input, const QString& answer,
                       const QString& date, FigureSketch& sketch)
 {
     const QString br = QStringLiteral("\n");

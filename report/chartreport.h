@@ -9,7 +9,7 @@
 namespace orvinel
 {
 
-class rtfViewer;
+class ReportDocument;
 
 // What a chart report reads off the main window at the moment it is made.
 struct ChartReportInput {
@@ -37,7 +37,7 @@ struct FigureSketch {
 QString figureDrawing(FigureCode code);
 
 // Writes the question line and the fifteen houses into the document at its insertion point.
-void writeChartReport(rtfViewer& document, const ChartReportInput& input, const QString& answer,
+void writeChartReport(ReportDocument& document, const ChartReportInput& input, const QString& answer,
                       const QString& date, FigureSketch& sketch);
 
 } // namespace orvinel

@@ -5,12 +5,12 @@
 namespace orvinel
 {
 
-class rtfViewer;
+class ReportDocument;
 struct CaveSketch;
 
 // The dragon's cave's report: the document becomes the question line, the figure drawn in
 // characters with its name, and the answer's text. Whatever the document held is gone.
-void writeCaveReport(rtfViewer& document, const QString& answer, const QString& date,
+void writeCaveReport(ReportDocument& document, const QString& answer, const QString& date,
                      const CaveSketch& sketch, const QString& text);
 
 } // namespace orvinel

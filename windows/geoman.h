@@ -1,5 +1,7 @@
 #pragma once
 
+#include "programfolder.h"
+
 #include <QString>
 
 #include <functional>
@@ -17,10 +19,6 @@ void setShowIntro(std::function<void()> showIntro);
 // Opens the database of the language in force as the program's one database. When even the
 // Croatian file fails, tells the user which file and why, and ends the program (status 1).
 bool openReadingDatabaseOrQuit();
-
-// The folder of the program file, where the reading databases and the music lie.
-QString programFolder();
-void setProgramFolder(const QString& folder); // tests put their own files elsewhere
 
 // Shows a new main window.
 void showMainWindow();

@@ -248,8 +248,6 @@ void rtfViewer::setDocumentFace(const QString& face)
     box1_->document()->setDefaultFont(font);
 }
 
-const QString rtfViewer::drawingFace = QStringLiteral("Courier New");
-
 static QTextCharFormat drawingFormat()
 {
     QTextCharFormat format;

@@ -1,7 +1,7 @@
 #include "cavereport.h"
 
 #include "cavereading.h"
-#include "rtfviewer.h"
+#include "reportdocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -9,7 +9,7 @@
 namespace orvinel
 {
 
-void writeCaveReport(rtfViewer& document, const QString& answer, const QString& date,
+void writeCaveReport(ReportDocument& document, const QString& answer, const QString& date,
                      const CaveSketch& sketch, const QString& text)
 {
     const QString br = QStringLiteral("\n");

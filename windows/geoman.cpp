@@ -19,7 +19,6 @@ namespace
 {
 
 std::function<void()> g_showIntro;
-QString g_programFolder;
 
 struct StartTexts {
     const char* caption;
@@ -33,16 +32,6 @@ const LanguageTable<StartTexts> kTexts{
 };
 
 } // namespace
-
-QString programFolder()
-{
-    return g_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_programFolder;
-}
-
-void setProgramFolder(const QString& folder)
-{
-    g_programFolder = folder;
-}
 
 void setShowIntro(std::function<void()> showIntro)
 {

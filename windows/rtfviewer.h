@@ -1,5 +1,7 @@
 #pragma once
 
+#include "reportdocument.h"
+
 #include <QFont>
 #include <QMainWindow>
 #include <QPointer>
@@ -18,7 +20,7 @@ namespace orvinel
 
 // The document window: one rich-text document that the reports write into and the user
 // saves, opens and prints.
-class rtfViewer : public QMainWindow
+class rtfViewer : public QMainWindow, public ReportDocument
 {
     Q_OBJECT
 public:
@@ -31,19 +33,16 @@ public:
     ~rtfViewer() override;
 
     // The document operations the reports use.
-    void setInsertionSize(double points);
-    void setInsertionFace(const QString& face);
-    QString selectedText() const;
-    void insertText(const QString& text); // after the selected text, which stays
-    QString text() const;
-    void setText(const QString& text);
-    void setDocumentCharset(int charset);
-    void setDocumentFace(const QString& face);
-    // The figure drawings of the reports: rows of asterisks whose points must stand in columns,
-    // so they are written in a fixed-pitch face. The insertion face stays as it was.
-    static const QString drawingFace;
-    void insertDrawing(const QString& text);
-    void setDrawingFace(int position, int length); // on text already in the document
+    void setInsertionSize(double points) override;
+    void setInsertionFace(const QString& face) override;
+    QString selectedText() const override;
+    void insertText(const QString& text) override; // after the selected text, which stays
+    QString text() const override;
+    void setText(const QString& text) override;
+    void setDocumentCharset(int charset) override;
+    void setDocumentFace(const QString& face) override;
+    void insertDrawing(const QString& text) override;
+    void setDrawingFace(int position, int length) override;
 
     // Open, Save and Print without their dialogs; false when the command did not complete.
     bool loadFile(const QString& path);
