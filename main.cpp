@@ -1,7 +1,8 @@
 #include "fonts.h"
-#include "geoman.h"
-#include "installwindows.h"
+#include "program.h"
+#include "programjournal.h"
 #include "terminationsignals.h"
+#include "userdialogs.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -16,8 +17,15 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.orvinel.Orvinel.svg")));
     orvinel::quitOnTerminationSignals();
     orvinel::installFontSubstitutions();
-    orvinel::installWindows();
+
+    orvinel::DesktopDialogs dialogs;
+    orvinel::Program program(dialogs, &orvinel::programjournal::recorder());
+    // What the user must know about the journal is said in a message that waits for nobody.
+    QObject::connect(&orvinel::programjournal::notices(), &orvinel::programjournal::Notices::told,
+                     &program, [&dialogs](const QString& message) {
+                         dialogs.tell(nullptr, orvinel::programjournal::caption(), message);
+                     });
     // Inside the event loop, so that a start-up failure can end it with its status.
-    QTimer::singleShot(0, [] { orvinel::geoman::Main(); });
+    QTimer::singleShot(0, &program, [&program] { program.Main(); });
     return app.exec();
 }

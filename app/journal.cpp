@@ -294,8 +294,10 @@ bool Journal::change(sqlite3_stmt* stmt)
         lastError_ = errorOf(db_);
     }
     if (stmt) sqlite3_clear_bindings(stmt);
-    if (rc == SQLITE_DONE) ++changes_;
-    return rc == SQLITE_DONE;
+    if (rc != SQLITE_DONE) return false;
+    ++changes_;
+    Q_EMIT changed();
+    return true;
 }
 
 qint64 Journal::recordChart(const QDateTime& when, const QString& language, int mode,

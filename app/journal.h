@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -39,8 +40,9 @@ struct JournalEntry {
 // writable by its owner only. Every change is one transaction; a statement waits a while for
 // another program's lock. A file that is damaged or not a journal is set aside under a new
 // name and a new journal is started; nothing is ever overwritten.
-class Journal
+class Journal : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr int kBusyTimeoutMs = 2000;
 
@@ -77,6 +79,10 @@ public:
 
     // The reason of the last failed change.
     QString lastError() const { return lastError_; }
+
+Q_SIGNALS:
+    // After every change this journal wrote.
+    void changed();
 
 private:
     Journal(sqlite3* db, QString path);

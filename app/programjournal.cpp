@@ -1,7 +1,6 @@
 #include "programjournal.h"
 
 #include "journal.h"
-#include "journalhooks.h"
 #include "languagetable.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
@@ -60,14 +59,9 @@ QString g_path;
 std::unique_ptr<Journal> g_journal;
 bool g_toldCannotOpen = false;
 bool g_toldNotWritten = false;
-Tell g_tell;
-
 void tell(const QString& message)
 {
-    if (g_tell)
-        g_tell(message);
-    else
-        qWarning("%s", qPrintable(message));
+    Q_EMIT notices().told(message);
 }
 
 void wasNotWritten()
@@ -127,35 +121,49 @@ void close()
     g_journal.reset();
 }
 
-void install()
+namespace
 {
-    journalhooks::Hooks hooks;
-    hooks.chartRevealed = [](const journalhooks::ChartRevealed& c) -> qint64 {
+
+class JournalRecorder : public ReadingRecorder
+{
+public:
+    qint64 chartRevealed(const ChartRevealed& c) override
+    {
         Journal* j = journal();
         if (!j) return 0;
         const qint64 id = j->recordChart(c.when, c.language, c.mode, c.codes);
         if (!id) wasNotWritten();
         return id;
-    };
-    hooks.caveAnswered = [](const journalhooks::CaveAnswered& c) -> qint64 {
+    }
+    qint64 caveAnswered(const CaveAnswered& c) override
+    {
         Journal* j = journal();
         if (!j) return 0;
         const qint64 id = j->recordCave(c.when, c.language, c.figureNumber, c.answer);
         if (!id) wasNotWritten();
         return id;
-    };
-    hooks.questionGiven = [](qint64 entry, const QString& question) {
+    }
+    void questionGiven(qint64 entry, const QString& question) override
+    {
         if (Journal* j = journal(); j && !j->setQuestion(entry, question)) {
             // An entry the user deleted meanwhile takes no question; that is no failure.
             if (j->entry(entry)) wasNotWritten();
         }
-    };
-    journalhooks::install(std::move(hooks));
+    }
+};
+
+} // namespace
+
+ReadingRecorder& recorder()
+{
+    static JournalRecorder instance;
+    return instance;
 }
 
-void setTell(Tell t)
+Notices& notices()
 {
-    g_tell = std::move(t);
+    static Notices instance;
+    return instance;
 }
 
 } // namespace orvinel::programjournal

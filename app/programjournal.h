@@ -1,10 +1,9 @@
 #pragma once
 
+#include "readingrecorder.h"
+
+#include <QObject>
 #include <QString>
-
-#include <functional>
-
-class QWidget;
 
 namespace orvinel
 {
@@ -28,11 +27,17 @@ void close();
 // "Dnevnik", "Tagebuch", "Journal" by the language in force; Croatian when it matches none.
 QString caption();
 
-// Makes the windows' notices record into the journal.
-void install();
+// The journal as the windows' recorder of readings.
+ReadingRecorder& recorder();
 
-// How the user is told (a message box that does not wait; tests catch the text).
-using Tell = std::function<void(const QString& message)>;
-void setTell(Tell tell);
+// What the user must be told about the journal, as a signal: the program shows it in a message
+// that does not wait, tests collect it.
+class Notices : public QObject
+{
+    Q_OBJECT
+Q_SIGNALS:
+    void told(const QString& message);
+};
+Notices& notices();
 
 } // namespace orvinel::programjournal

@@ -6,8 +6,9 @@
 #include "anima.h"
 #include "fluidmusicdevice.h"
 #include "fonts.h"
-#include "geoman.h"
+#include "program.h"
 #include "twips.h"
+#include "userdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,10 +60,11 @@ int child(int argc, char* argv[], bool intro)
         return app.exec();
     }
     installFontSubstitutions();
-    installIntro();
+    DesktopDialogs dialogs;
+    Program program(dialogs);
     // The intro is the first window Main shows; watch whichever window appears first.
     app.installEventFilter(&watcher);
-    QTimer::singleShot(0, [] { geoman::Main(); });
+    QTimer::singleShot(0, [&program] { program.Main(); });
     return app.exec();
 }
 

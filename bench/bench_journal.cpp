@@ -6,11 +6,12 @@
 #include "benchsupport.h"
 #include "fonts.h"
 #include "journal.h"
-#include "journalhooks.h"
 #include "journalwindow.h"
+#include "program.h"
 #include "programjournal.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
+#include "userdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -39,8 +40,9 @@ int main(int argc, char* argv[])
     if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     QTemporaryDir dir;
     programjournal::setPath(dir.filePath(QStringLiteral("journal.db")));
-    programjournal::install();
-    registerJournalWindow();
+    DesktopDialogs dialogs;
+    Program program(dialogs, &programjournal::recorder());
+    ReadingRecorder& recorder = programjournal::recorder();
 
     // 10,000 entries of four years, each with a question and some with notes.
     {
@@ -63,11 +65,11 @@ int main(int argc, char* argv[])
     for (int run = 0; run < 1000; ++run) {
         QElapsedTimer t;
         t.start();
-        const qint64 id = journalhooks::chartRevealed(
+        const qint64 id = recorder.chartRevealed(
             {QDateTime::currentDateTime(), QStringLiteral("engl"), run % 3, kCodes});
         record.push_back(t.nsecsElapsed());
         t.restart();
-        journalhooks::questionGiven(id, QStringLiteral("Will the bench run fast?"));
+        recorder.questionGiven(id, QStringLiteral("Will the bench run fast?"));
         question.push_back(t.nsecsElapsed());
     }
     bench::printTimes("record a chart (journal of 10,000+)", record);
@@ -80,7 +82,7 @@ int main(int argc, char* argv[])
         if (fresh) programjournal::close();
         QElapsedTimer t;
         t.start();
-        auto* w = new JournalWindow;
+        auto* w = new JournalWindow(program);
         w->show();
         QApplication::processEvents();
         if (!QTest::qWaitForWindowExposed(w)) std::fprintf(stderr, "window not exposed\n");

@@ -6,8 +6,10 @@
 #include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
+#include "program.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
+#include "userdialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +32,9 @@ int main(int argc, char* argv[])
     installFontSubstitutions();
     shared().languageCode = QStringLiteral("engl");
     if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
-    geomancija window;
+    DesktopDialogs dialogs;
+    Program program(dialogs);
+    geomancija window(program);
     window.show();
     QApplication::processEvents();
 

@@ -26,7 +26,7 @@ bool ChartBoard::houseDraws(int house, FigureCode code)
 
 void ChartBoard::notify(Part part, int house, int cell)
 {
-    if (changed) changed(part, house, cell);
+    Q_EMIT changed(part, house, cell);
 }
 
 void ChartBoard::setCellVisible(int house, int index, bool visible)

@@ -3,10 +3,10 @@
 #include "chartlayout.h"
 #include "figuretable.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace orvinel
 {
@@ -14,8 +14,9 @@ namespace orvinel
 // What the main window's chart shows: the fifteen houses' cells, name labels, centre titles
 // and texts, with the drawing, the animated reveal and the new-question reset. The window
 // renders it; the timers only call tick() while enabledTimer() says one is running.
-class ChartBoard
+class ChartBoard : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr int kFinishTimer = 16;
     static constexpr int kFinishInterval = 1000;
@@ -30,8 +31,6 @@ public:
     };
 
     enum class Part { Cell, Label, Title, Text };
-    // Called after each change a renderer must show: house 1..15, cell 0..11 for cells.
-    std::function<void(Part, int house, int cell)> changed;
 
     explicit ChartBoard(QString languageCode = {});
 
@@ -62,6 +61,10 @@ public:
     static int nextInReveal(int house);
     // The judge's grid only takes figures of an even point count.
     static bool houseDraws(int house, FigureCode code);
+
+Q_SIGNALS:
+    // After each change a renderer must show: house 1..15, cell 0..11 for cells.
+    void changed(orvinel::ChartBoard::Part part, int house, int cell);
 
 private:
     void setCellVisible(int house, int index, bool visible);

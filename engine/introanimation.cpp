@@ -15,7 +15,7 @@ IntroAnimation::IntroAnimation(MusicDevice* device, QString musicFolder)
 
 void IntroAnimation::notify()
 {
-    if (changed) changed();
+    Q_EMIT changed();
 }
 
 void IntroAnimation::load()
@@ -73,7 +73,7 @@ void IntroAnimation::endTick()
 {
     timers_[End] = false;
     notify();
-    if (finished) finished();
+    Q_EMIT finished();
 }
 
 void IntroAnimation::musicStartTick()
@@ -118,7 +118,7 @@ void IntroAnimation::click()
 {
     timers_[Ring] = timers_[End] = timers_[Shutter] = timers_[MusicStart] = false;
     notify();
-    if (finished) finished();
+    Q_EMIT finished();
 }
 
 void IntroAnimation::stopMusic()

@@ -2,10 +2,10 @@
 
 #include "figuretable.h"
 
+#include <QObject>
 #include <QString>
 
 #include <array>
-#include <functional>
 
 namespace orvinel
 {
@@ -15,8 +15,9 @@ class MusicDevice;
 // The intro: a ring of 36 points blinking around a picture while twelve shutters open in the
 // shape of a figure chosen by chance, and the music with its change to the second piece.
 // The window owns the timers and calls the tick that each one delivers.
-class IntroAnimation
+class IntroAnimation : public QObject
 {
+    Q_OBJECT
 public:
     enum Timer { Ring, Shutter, End, MusicStart, MusicChange, TimerCount };
     static constexpr std::array<int, TimerCount> kIntervals{100, 500, 2000, 30, 1000};
@@ -26,11 +27,6 @@ public:
     // The figures the shutters can form, by figure choice 1..8.
     static constexpr std::array<FigureCode, 8> kFigures{1111, 2222, 2211, 1122,
                                                         2121, 1212, 2112, 1221};
-
-    // Called when the intro ends or is clicked away: hide it, show the main window.
-    std::function<void()> finished;
-    // Called after every change of the ring, the shutters or the timers.
-    std::function<void()> changed;
 
     // `device` may be null (no music at all); `musicFolder` holds carmina.mid and carmina2.mid.
     IntroAnimation(MusicDevice* device, QString musicFolder);
@@ -62,6 +58,12 @@ public:
     // The program-wide count of music ticks; it is never reset while the program runs.
     static int musicCounter() { return musicCounter_; }
     static void resetMusicCounterForTests() { musicCounter_ = 0; }
+
+Q_SIGNALS:
+    // The intro ended or was clicked away: hide it, show the main window.
+    void finished();
+    // After every change of the ring, the shutters or the timers.
+    void changed();
 
 private:
     void notify();

@@ -266,4 +266,10 @@ QString plainText(const QVector<Section>& sections, const QString& languageCode)
     return text;
 }
 
+QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode)
+{
+    return plainText(compose(codes, analysis::analyse(codes, quesited), languageCode),
+                     languageCode);
+}
+
 } // namespace orvinel::analysistext

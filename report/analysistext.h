@@ -49,4 +49,7 @@ QVector<Section> compose(const analysis::HouseCodes& codes, const analysis::Char
 // Plain text for the chart report: a heading, then each section's title and its paragraphs.
 QString plainText(const QVector<Section>& sections, const QString& languageCode);
 
+// The analysis of a chart for a chosen house (0: none), as the chart report carries it.
+QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode);
+
 } // namespace orvinel::analysistext

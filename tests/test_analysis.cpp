@@ -4,16 +4,15 @@
 // Every chart here is built from four mothers through the program's own derivation, so the
 // houses stand where the program puts them: mothers in 1, 10, 7, 4, daughters in 2, 11, 8, 5,
 // nieces in 3, 12, 9, 6, witnesses in 13 and 14, the judge in 15.
-#include "analysisentry.h"
 #include "analysistext.h"
 #include "analysiswindow.h"
-#include "appwindows.h"
 #include "chartanalysis.h"
 #include "geomancija.h"
 #include "izbacifigure.h"
 #include "randomsource.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -113,12 +112,7 @@ class TestAnalysis : public QObject
     QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        testsupport::useTemporaryProgram(dir_);
-        registerDocumentWindow();
-        registerAnalysisWindow();
-    }
+    void initTestCase() { testsupport::useTemporaryProgram(dir_); }
 
     void neighbours_data()
     {
@@ -363,9 +357,9 @@ private slots:
     void unknownLanguageKeepsCroatian()
     {
         QCOMPARE(analysistext::AnalysisTexts::of("xx").languageCode, QString("hrv"));
-        QCOMPARE(analysisentry::menuCaption("xx"), QString("Analiza"));
-        QCOMPARE(analysisentry::menuCaption("germ"), QString("Analyse"));
-        QCOMPARE(analysisentry::menuCaption("engl"), QString("Analysis"));
+        QCOMPARE(AnalysisWindow::menuCaption("xx"), QString("Analiza"));
+        QCOMPARE(AnalysisWindow::menuCaption("germ"), QString("Analyse"));
+        QCOMPARE(AnalysisWindow::menuCaption("engl"), QString("Analysis"));
     }
 
     void composeNamesFiguresInTheLanguage_data()
@@ -414,7 +408,7 @@ private slots:
     {
         shared().languageCode = "germ";
         const HouseCodes codes = chartOf({2112, 1221, 2212, 1221}); // an unclear judge
-        AnalysisWindow* w = openChartAnalysis(codes);
+        AnalysisWindow* w = testsupport::app().program.openAnalysis(codes);
         QVERIFY(w->isVisible());
         QCOMPARE(w->windowTitle(), QString("Analyse des Wurfs"));
         QCOMPARE(w->figureLabel(15)->text(), QString::fromUtf8("Richter: Verbindung"));
@@ -423,29 +417,29 @@ private slots:
         QCOMPARE(w->houseChoice()->count(), 13);
         QCOMPARE(w->houseChoice()->itemText(12), "12. " + analysistext::houseMeaning(12, "germ"));
         QCOMPARE(w->chosenHouse(), 0);
-        QCOMPARE(analysisentry::shownFor(codes), 0);
+        QCOMPARE(testsupport::app().program.analysisShownFor(codes), 0);
         QVERIFY(w->analysisText()->toPlainText().contains(
             analysistext::AnalysisTexts::of("germ").get("reconciler needs house")));
 
         w->chooseHouse(7);
-        QCOMPARE(analysisentry::shownFor(codes), 7);
+        QCOMPARE(testsupport::app().program.analysisShownFor(codes), 7);
         // Coniunctio + Albus (house 7) = Rubeus, "Rotkopf".
         QVERIFY(w->analysisText()->toPlainText().contains("Rotkopf"));
         // Opening again for another chart reuses the window and keeps the choice.
         const HouseCodes other = chartOf({1122, 1111, 2211, 1122});
-        QCOMPARE(openChartAnalysis(other), w);
+        QCOMPARE(testsupport::app().program.openAnalysis(other), w);
         QCOMPARE(w->chosenHouse(), 7);
-        QCOMPARE(analysisentry::shownFor(codes), -1);
-        QCOMPARE(analysisentry::shownFor(other), 7);
+        QCOMPARE(testsupport::app().program.analysisShownFor(codes), -1);
+        QCOMPARE(testsupport::app().program.analysisShownFor(other), 7);
         w->close();
         QTRY_VERIFY(!w->isVisible());
-        analysisentry::forget();
+        testsupport::app().program.forgetAnalysis();
     }
 
     void mainWindowEntryAndReport()
     {
         shared().languageCode = "engl";
-        auto* main = new geomancija;
+        auto* main = new geomancija(testsupport::app().program);
         QAction* entry = main->mnuAnaliza();
         QCOMPARE(entry->text(), QString("Analysis"));
         QVERIFY(!entry->isEnabled());
@@ -459,13 +453,13 @@ private slots:
         QVERIFY(entry->isEnabled());
 
         // A report before the analysis was opened carries none.
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Q"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Q"); };
         main->mnuTiskClicked();
-        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document);
         QVERIFY(!document->text().contains("Analysis of the chart"));
         document->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
 
         main->newQuestion();
         QVERIFY(!entry->isEnabled());
@@ -482,7 +476,7 @@ private slots:
         w->chooseHouse(7);
 
         main->mnuTiskClicked();
-        document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document);
         const QString text = document->text();
         const int judge = text.lastIndexOf("\nJudge\n");
@@ -494,11 +488,11 @@ private slots:
 
         // A new question: the analysis belongs to the old chart and leaves the next report.
         main->newQuestion();
-        QCOMPARE(analysisentry::shownFor(main->houseCodes()), -1);
+        QCOMPARE(testsupport::app().program.analysisShownFor(main->houseCodes()), -1);
         w->close();
         document->close();
         main->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 };
 

@@ -1,4 +1,3 @@
-#include "appwindows.h"
 #include "cavereading.h"
 #include "geoman.h"
 #include "housereadings.h"
@@ -7,6 +6,7 @@
 #include "readingdatabase.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 #include "twips.h"
 #include "zmaj.h"
 
@@ -55,14 +55,14 @@ class TestCave : public QObject
     {
         shared().languageCode = language;
         feedDraw(number, choice);
-        auto w = std::make_unique<zmaj>();
+        auto w = std::make_unique<zmaj>(testsupport::app().program);
         w->proba().stop(); // the tests deliver the ticks
         return w;
     }
 
     rtfViewer* document()
     {
-        return qobject_cast<rtfViewer*>(appwindows::window(QStringLiteral("rtfViewer")));
+        return qobject_cast<rtfViewer*>(testsupport::app().program.documentWindow());
     }
 
 private slots:
@@ -79,17 +79,14 @@ private slots:
                                 {n, int(FigureTable::byCaveNumber(n)), caveText(n, 1),
                                  caveText(n, 2), caveText(n, 3), caveText(n, 4)}));
         setReadingDatabase(std::move(db));
-        appwindows::registerWindow(QStringLiteral("rtfViewer"), [this] {
-            return new rtfViewer({QStringLiteral("engl"), QFont(), dir_.path()});
-        });
-        zmaj::askQuestion = [](QWidget*, const QString&) {
+        testsupport::app().dialogs.text = [](const QString&) {
             return QStringLiteral("Will it rain?");
         };
     }
 
     void cleanupTestCase()
     {
-        if (QWidget* d = appwindows::existing(QStringLiteral("rtfViewer"))) d->close();
+        if (QWidget* d = testsupport::app().program.existing<rtfViewer>()) d->close();
         setReadingDatabase(nullptr);
     }
 
@@ -277,15 +274,15 @@ private slots:
     void reportTwiceReplaces()
     {
         auto w = open(3, 1);
-        zmaj::askQuestion = [](QWidget*, const QString&) { return QStringLiteral("first"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QStringLiteral("first"); };
         w->mnuTiskClicked();
-        zmaj::askQuestion = [](QWidget*, const QString&) { return QStringLiteral("second"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QStringLiteral("second"); };
         w->mnuTiskClicked();
         const QString text = document()->text();
         QVERIFY(!text.contains("first"));
         QCOMPARE(text.count(caveText(3, 1)), 1);
         QVERIFY(text.startsWith("\nsecond ("));
-        zmaj::askQuestion = [](QWidget*, const QString&) {
+        testsupport::app().dialogs.text = [](const QString&) {
             return QStringLiteral("Will it rain?");
         };
     }
@@ -320,9 +317,9 @@ private slots:
 
     void closingEmptiesTheSlot()
     {
-        registerZmaj();
         feedDraw(5, 1);
-        QPointer<QWidget> w = appwindows::openFrom(nullptr, QStringLiteral("zmaj"));
+        QPointer<QWidget> w =
+            testsupport::app().program.openFrom(nullptr, testsupport::app().program.cave());
         QVERIFY(w);
         QVERIFY(sharedRecordset().isOpen());
         QVERIFY(w->close());

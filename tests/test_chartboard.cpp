@@ -16,23 +16,27 @@ struct Recorder {
     QStringList events;
     void attach(ChartBoard& board)
     {
-        board.changed = [this, &board](Part part, int house, int cell) {
-            switch (part) {
-            case Part::Cell:
-                if (board.cell(house, cell).visible)
-                    events << QString("cell %1.%2").arg(house).arg(cell);
-                break;
-            case Part::Label:
-                if (board.labelVisible(house)) events << QString("label %1").arg(house);
-                break;
-            case Part::Title:
-                if (board.titleVisible(house)) events << QString("title %1").arg(house);
-                break;
-            case Part::Text:
-                if (board.textVisible(house)) events << QString("text %1").arg(house);
-                break;
-            }
-        };
+        QObject::connect(&board, &ChartBoard::changed,
+                         [this, &board](Part part, int house, int cell) {
+                             switch (part) {
+                             case Part::Cell:
+                                 if (board.cell(house, cell).visible)
+                                     events << QString("cell %1.%2").arg(house).arg(cell);
+                                 break;
+                             case Part::Label:
+                                 if (board.labelVisible(house))
+                                     events << QString("label %1").arg(house);
+                                 break;
+                             case Part::Title:
+                                 if (board.titleVisible(house))
+                                     events << QString("title %1").arg(house);
+                                 break;
+                             case Part::Text:
+                                 if (board.textVisible(house))
+                                     events << QString("text %1").arg(house);
+                                 break;
+                             }
+                         });
     }
     QStringList take()
     {

@@ -1,8 +1,8 @@
-#include "appwindows.h"
 #include "geoman.h"
 #include "kontakt.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -25,14 +25,14 @@ class TestContact : public QObject
     std::unique_ptr<Kontakt> open(const QString& language)
     {
         shared().languageCode = language;
-        return std::make_unique<Kontakt>();
+        return std::make_unique<Kontakt>(testsupport::app().dialogs);
     }
 
 private slots:
     void initTestCase()
     {
         testsupport::useTemporaryProgram(dir_);
-        Kontakt::openUrl = [this](const QUrl& url) {
+        testsupport::app().dialogs.url = [this](const QUrl& url) {
             opened_ << url;
             return true;
         };
@@ -218,8 +218,7 @@ private slots:
 
     void registeredAsKontakt()
     {
-        registerKontakt();
-        QPointer<QWidget> w = appwindows::window(QStringLiteral("Kontakt"));
+        QPointer<QWidget> w = testsupport::app().program.contactWindow();
         QVERIFY(qobject_cast<Kontakt*>(w));
         w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

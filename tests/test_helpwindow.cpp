@@ -1,8 +1,8 @@
-#include "appwindows.h"
 #include "frmhelp.h"
 #include "geoman.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 #include "twips.h"
 
 #include <QAction>
@@ -209,8 +209,7 @@ private slots:
 
     void registeredAsFrmHelp()
     {
-        registerFrmHelp();
-        QPointer<QWidget> w = appwindows::window(QStringLiteral("frmHelp"));
+        QPointer<QWidget> w = testsupport::app().program.helpWindow();
         QVERIFY(qobject_cast<frmHelp*>(w));
         QCOMPARE(w->objectName(), QString("frmHelp"));
         QVERIFY(w->isHidden());

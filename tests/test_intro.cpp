@@ -6,6 +6,7 @@
 #include "introanimation.h"
 #include "musicdevice.h"
 #include "randomsource.h"
+#include "testprogram.h"
 
 #include <QLabel>
 #include <QSettings>
@@ -55,11 +56,7 @@ class TestIntro : public QObject
     QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        testsupport::useTemporaryProgram(dir_);
-        installIntro();
-    }
+    void initTestCase() { testsupport::useTemporaryProgram(dir_); }
     void init() { IntroAnimation::resetMusicCounterForTests(); }
 
     void ringBlinksAndPointZeroNeverLights()
@@ -116,7 +113,7 @@ private slots:
     {
         IntroAnimation a(nullptr, "/music");
         int finished = 0;
-        a.finished = [&finished] { ++finished; };
+        QObject::connect(&a, &IntroAnimation::finished, [&finished] { ++finished; });
         feedChoices(1, 0);
         a.load();
         for (int i = 0; i < 36; ++i)
@@ -173,7 +170,7 @@ private slots:
         RecordingDevice device(&log);
         IntroAnimation a(&device, "/music");
         int finished = 0;
-        a.finished = [&finished] { ++finished; };
+        QObject::connect(&a, &IntroAnimation::finished, [&finished] { ++finished; });
         a.load();
         a.click(); // within the first 30 ms: the music never starts
         QCOMPARE(finished, 1);
@@ -188,6 +185,7 @@ private slots:
         QStringList log;
         auto* intro = new anima(std::make_unique<RecordingDevice>(&log));
         intro->setAttribute(Qt::WA_DeleteOnClose);
+        testsupport::app().program.setIntro(intro);
         QPointer<anima> guard(intro);
         intro->show();
         QCOMPARE(intro->findChildren<CellShape*>().size(), 36);

@@ -1,18 +1,18 @@
 #include "analysiswindow.h"
-#include "appwindows.h"
 #include "contentset.h"
 #include "geoman.h"
 #include "geomancija.h"
 #include "journal.h"
-#include "journalhooks.h"
 #include "journalwindow.h"
 #include "languagelocale.h"
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "readingmode.h"
+#include "readingrecorder.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 #include "zmaj.h"
 
 #include <QAction>
@@ -71,15 +71,15 @@ void writeForeignDatabase(const QString& path)
 
 QString documentText()
 {
-    auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+    auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
     return document ? document->text() : QString();
 }
 
 void closeDocument()
 {
-    if (QWidget* document = appwindows::existing("rtfViewer")) {
+    if (QWidget* document = testsupport::app().program.existing<rtfViewer>()) {
         document->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 }
 
@@ -109,7 +109,7 @@ class TestJournal : public QObject
     std::unique_ptr<geomancija> mainWindow(const QString& language)
     {
         shared().languageCode = language;
-        return std::make_unique<geomancija>();
+        return std::make_unique<geomancija>(testsupport::app().program);
     }
 
     static void finishReveal(geomancija& w)
@@ -126,12 +126,11 @@ private slots:
         setReadingDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
                                                  kDefaultDatabaseKey));
         QVERIFY(readingDatabase());
-        registerDocumentWindow();
-        registerJournalWindow();
-        programjournal::install();
-        programjournal::setTell([this](const QString& message) { told_ << message; });
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
-        zmaj::askQuestion = [](QWidget*, const QString&) { return QString(); };
+        // The program's windows record into the program's journal.
+        testsupport::app(&programjournal::recorder());
+        connect(&programjournal::notices(), &programjournal::Notices::told, this,
+                [this](const QString& message) { told_ << message; });
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
     }
 
     // --- the store ---
@@ -353,7 +352,7 @@ private slots:
         QFETCH(int, newQuestionAtTick);
         QFETCH(bool, recorded);
         useFreshProgramJournal();
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Rain?"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Rain?"); };
         auto w = mainWindow("engl");
         testsupport::feedWorkedExample();
         const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
@@ -390,7 +389,7 @@ private slots:
         finishReveal(*w);
         QCOMPARE(programJournal().count(), recorded ? 2 : 1);
         QVERIFY(!programJournal().list().first().question);
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
     }
 
     void caveRecordsItsAnswer_data()
@@ -412,16 +411,16 @@ private slots:
         useFreshProgramJournal();
         shared().languageCode = "engl";
         RandomSource::instance().feed({(number - 0.5) / 16.0, (answer - 0.5) / 4.0});
-        zmaj::askQuestion = [](QWidget*, const QString&) { return QString("Which way?"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Which way?"); };
         {
-            zmaj cave;
+            zmaj cave(testsupport::app().program);
             cave.proba().stop();
             for (int i = 0; i < ticks; ++i)
                 cave.revealTick();
             if (report) cave.mnuTiskClicked();
         }
         closeDocument();
-        zmaj::askQuestion = [](QWidget*, const QString&) { return QString(); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
 
         const QList<JournalEntry> list = programJournal().list();
         QCOMPARE(list.size(), ticks >= 12 ? 1 : 0);
@@ -469,7 +468,7 @@ private slots:
         j.recordCave(at(2), "germ", 8, 1); // Fortuna minor
 
         shared().languageCode = language;
-        JournalWindow w;
+        JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 3);
         const QString dateLanguage = language == "xx" ? "hrv" : language;
         const QStringList expected[3] = {first, second, third};
@@ -488,7 +487,7 @@ private slots:
     void chartAsAFreshReadingShowsIt()
     {
         useFreshProgramJournal();
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("Move house?"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Move house?"); };
         auto main = mainWindow("engl");
         testsupport::feedWorkedExample();
         main->readingClicked(2);
@@ -497,9 +496,9 @@ private slots:
         const QString freshReport = documentText();
         QVERIFY(freshReport.contains("Move house? ("));
         closeDocument();
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
 
-        JournalWindow w;
+        JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 1);
         const QString shownText = w.chartView()->toPlainText();
         for (int h = 1; h <= 15; ++h) {
@@ -543,7 +542,7 @@ private slots:
             j.recordChart(QDateTime(QDate(2021, 11, 7), QTime(20, 5)), "hrv", 0, kExample);
         j.setQuestion(chart, "Old question?");
         shared().languageCode = language;
-        JournalWindow w;
+        JournalWindow w(testsupport::app().program);
         w.openReport();
         const QStringList lines = documentText().split('\n');
         QCOMPARE(lines.value(2), "Old question? (" + shortDate(language, QDate(2021, 11, 7)) + ")");
@@ -557,7 +556,7 @@ private slots:
         useFreshProgramJournal();
         shared().languageCode = "engl";
         programJournal().recordCave(at(6), "engl", 1, 2); // Via, the second answer
-        JournalWindow w;
+        JournalWindow w(testsupport::app().program);
         const Recordset row = readingDatabase()->query("select z2 from zmaj where broj=1");
         const QString text = row.text("z2");
         QVERIFY(!text.isEmpty());
@@ -580,13 +579,13 @@ private slots:
         shared().languageCode = "engl";
         int asked = 0;
         bool answer = false;
-        JournalWindow::confirmDelete = [&](QWidget*, const QString& question) {
+        testsupport::app().dialogs.confirmation = [&](const QString& question) {
             ++asked;
             if (question != "Delete this entry from the journal?") qFatal("wrong question");
             return answer;
         };
         {
-            auto w = std::make_unique<JournalWindow>();
+            auto w = std::make_unique<JournalWindow>(testsupport::app().program);
             w->show();
             QVERIFY(QTest::qWaitForWindowExposed(w.get()));
             QTreeView* list = w->list();
@@ -625,7 +624,7 @@ private slots:
             w->close();
         }
         QCOMPARE(j.entry(b)->note, QString("edited"));
-        JournalWindow::confirmDelete = {};
+        testsupport::app().dialogs.confirmation = {};
     }
 
     // A language change starts the program over; the journal stays, shown in the new language
@@ -657,7 +656,7 @@ private slots:
         QVERIFY(german);
         programjournal::close(); // as a restart would
         {
-            JournalWindow w;
+            JournalWindow w(testsupport::app().program);
             QCOMPARE(w.rowCount(), 1);
             QCOMPARE(w.cellText(0, 1), QString("Meine Situation"));
             QCOMPARE(w.cellText(0, 3), QString("Verlust"));
@@ -678,13 +677,13 @@ private slots:
     {
         useFreshProgramJournal();
         shared().languageCode = "engl";
-        JournalWindow w;
+        JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 0);
         QVERIFY(!w.shown());
         QVERIFY(w.chartView()->toPlainText().startsWith("The journal is still empty"));
         QVERIFY(!w.noteEditor()->isEnabled());
         w.openReport(); // nothing to report
-        QVERIFY(!appwindows::existing("rtfViewer"));
+        QVERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 
     void menuEntryLastInTheBar_data()
@@ -709,11 +708,12 @@ private slots:
         QCOMPARE(bar.last()->objectName(), QString("mnuJournal"));
         QCOMPARE(bar.last()->text(), caption);
         bar.last()->trigger();
-        auto* journal = qobject_cast<JournalWindow*>(appwindows::existing("JournalWindow"));
+        auto* journal =
+            qobject_cast<JournalWindow*>(testsupport::app().program.existing<JournalWindow>());
         QVERIFY(journal && journal->isVisible());
         QCOMPARE(journal->windowTitle(), caption);
         journal->close();
-        QTRY_VERIFY(!appwindows::existing("JournalWindow"));
+        QTRY_VERIFY(!testsupport::app().program.existing<JournalWindow>());
     }
 };
 

@@ -1,6 +1,7 @@
-#include "appwindows.h"
+#include "anima.h"
 #include "chartwidgets.h"
 #include "contentset.h"
+#include "frmboja.h"
 #include "geoman.h"
 #include "geomancija.h"
 #include "housereadings.h"
@@ -8,6 +9,7 @@
 #include "readingdatabase.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 
 #include <QAction>
 #include <QLabel>
@@ -38,6 +40,19 @@ QAction* action(QWidget* window, const char* name)
     return find<QAction>(window, QLatin1String(name));
 }
 
+// A music device that notes what it is told.
+class CountingDevice : public MusicDevice
+{
+public:
+    explicit CountingDevice(QStringList* log) : log_(log) {}
+    void open(const QString&) override { *log_ << "open"; }
+    void play() override { *log_ << "play"; }
+    void close() override { *log_ << "close"; }
+
+private:
+    QStringList* log_;
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -48,7 +63,7 @@ class TestMainWindow : public QObject
     std::unique_ptr<geomancija> open(const QString& language)
     {
         shared().languageCode = language;
-        return std::make_unique<geomancija>();
+        return std::make_unique<geomancija>(testsupport::app().program);
     }
 
 private slots:
@@ -267,22 +282,22 @@ private slots:
     {
         auto w = open("engl");
         w->show();
-        // Not built in yet: nothing opens and the main window stays as it is.
-        QTest::mouseClick(find<QWidget>(w.get(), "Image2"), Qt::LeftButton);
-        QVERIFY(!w->isMinimized());
 
-        int stops = 0;
-        appwindows::setIntroHooks({[&stops] { ++stops; }, {}});
-        appwindows::registerWindow("Frmboja", [] { return new QWidget; });
+        // An intro whose music device counts the times it is stopped.
+        QStringList music;
+        auto* intro = new anima(std::make_unique<CountingDevice>(&music));
+        intro->setAttribute(Qt::WA_DeleteOnClose);
+        testsupport::app().program.setIntro(intro);
+        auto stops = [&music] { return int(music.count("close")); };
         QTest::mouseClick(find<QWidget>(w.get(), "Image3"), Qt::LeftButton);
-        QPointer<QWidget> settings = appwindows::existing("Frmboja");
+        QPointer<QWidget> settings = testsupport::app().program.existing<Frmboja>();
         QVERIFY(settings && settings->isVisible());
-        QCOMPARE(stops, 1);
+        QCOMPARE(stops(), 1);
         QTRY_VERIFY(w->isMinimized());
         settings->close();
         QTRY_VERIFY(!settings);
         QTRY_VERIFY(!w->isMinimized());
-        appwindows::setIntroHooks({});
+        intro->close();
     }
 
     void missingLanguageFileIsRefused()
@@ -307,22 +322,21 @@ private slots:
 
     void languageChangeRestarts()
     {
-        int starts = 0;
-        geoman::setShowIntro([&starts] { ++starts; });
-        auto* w = new geomancija;
+        testsupport::CountingProgram program(testsupport::app().dialogs);
+        auto* w = new geomancija(program);
         QPointer<geomancija> guard(w);
         w->show();
         w->changeLanguage("hrv");
+        const int starts = program.intros;
         QCOMPARE(starts, 1);
         QCOMPARE(SettingsStore::read("jezik"), QString("hrv"));
         QCOMPARE(shared().languageCode, QString("hrv"));
         QTRY_VERIFY(!guard); // the old window is gone
-        geoman::setShowIntro({});
     }
 
     void exitReleasesEverything()
     {
-        auto* w = new geomancija;
+        auto* w = new geomancija(testsupport::app().program);
         testsupport::feedWorkedExample();
         w->readingClicked(0);
         QVERIFY(houseRecordsets()[0].isOpen());

@@ -1,4 +1,3 @@
-#include "appwindows.h"
 #include "chartreport.h"
 #include "fonts.h"
 #include "geoman.h"
@@ -9,6 +8,7 @@
 #include "rtfviewer.h"
 #include "savefile.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 #include "tisak.h"
 
 #include <QAbstractButton>
@@ -99,11 +99,7 @@ class TestReport : public QObject
     QTemporaryDir dir_;
 
 private slots:
-    void initTestCase()
-    {
-        testsupport::useTemporaryProgram(dir_);
-        registerDocumentWindow();
-    }
+    void initTestCase() { testsupport::useTemporaryProgram(dir_); }
 
     void figureDrawings_data()
     {
@@ -160,17 +156,17 @@ private slots:
     void chartReportLineByLine()
     {
         shared().languageCode = "hrv";
-        auto* main = new geomancija;
+        auto* main = new geomancija(testsupport::app().program);
         // Mother 1 is 1121, so house 1 holds Puer ("Dječak").
         testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
         main->readingClicked(0);
         QCOMPARE(main->houseCodes()[0], FigureCode(1121));
-        geomancija::askQuestion = [](QWidget*, const QString& prompt) {
+        testsupport::app().dialogs.text = [](const QString& prompt) {
             return prompt.isEmpty() ? QString("?") : QString("Hoću li putovati?");
         };
         main->mnuTiskClicked();
         QVERIFY(!main->mnuTisk()->isEnabled());
-        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document && document->isVisible());
 
         const QStringList lines = document->text().split('\n');
@@ -192,7 +188,7 @@ private slots:
         QVERIFY(main->mnuTisk()->isEnabled());
         document->close();
         main->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 
     void reportDates_data()
@@ -233,7 +229,7 @@ private slots:
         setReadingDatabase(ReadingDatabase::open(file, kDefaultDatabaseKey));
         QVERIFY(readingDatabase());
         shared().languageCode = language;
-        auto* main = new geomancija;
+        auto* main = new geomancija(testsupport::app().program);
         testsupport::feedRows({2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2});
         main->readingClicked(0);
         QStringList texts;
@@ -241,11 +237,11 @@ private slots:
             texts << main->tekstGeo(h)->toPlainText();
             QVERIFY2(!texts.last().isEmpty(), qPrintable(QString("house %1 is empty").arg(h)));
         }
-        geomancija::askQuestion = [](QWidget*, const QString&) {
+        testsupport::app().dialogs.text = [](const QString&) {
             return QString::fromUtf8("Čekam li ključ? Größe, Übermaß");
         };
         main->mnuTiskClicked();
-        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document);
         const QString path = folder.filePath("report.rtf");
         QVERIFY(document->saveToFile(path));
@@ -258,7 +254,7 @@ private slots:
         document->close();
         main->close();
         setReadingDatabase(nullptr);
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 
     // The asterisks stand in columns only in a fixed-pitch face; texts and headings keep theirs.
@@ -267,12 +263,12 @@ private slots:
         installFontSubstitutions();
         QVERIFY(QFontInfo(QFont(rtfViewer::drawingFace)).fixedPitch());
         shared().languageCode = "hrv";
-        auto* main = new geomancija;
+        auto* main = new geomancija(testsupport::app().program);
         testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
         main->readingClicked(0);
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString("?"); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString("?"); };
         main->mnuTiskClicked();
-        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document);
         QTextDocument* text = document->box()->document();
         const QStringList rows = drawingRows(text);
@@ -300,37 +296,37 @@ private slots:
 
         document->close();
         main->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 
     void germanHeadingOfHouseFour()
     {
         shared().languageCode = "germ";
-        auto* main = new geomancija;
+        auto* main = new geomancija(testsupport::app().program);
         main->readingClicked(1);
-        geomancija::askQuestion = [](QWidget*, const QString&) { return QString(); };
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
         main->mnuTiskClicked();
-        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document->text().contains("\n4. Haus: Krebs  (Vierte Mutter)\n"));
         // A cancelled prompt: blank and the German date.
         QVERIFY(
             document->text().startsWith("\n\n (" + shortDate("germ", QDate::currentDate()) + ")"));
         document->close();
         main->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 
     void beforeAnyCastingOnlyTheDocumentWindowOpens()
     {
         shared().languageCode = "engl";
-        auto* main = new geomancija;
+        auto* main = new geomancija(testsupport::app().program);
         bool asked = false;
-        geomancija::askQuestion = [&asked](QWidget*, const QString&) {
+        testsupport::app().dialogs.text = [&asked](const QString&) {
             asked = true;
             return QString();
         };
         main->mnuTiskClicked();
-        auto* document = qobject_cast<rtfViewer*>(appwindows::existing("rtfViewer"));
+        auto* document = qobject_cast<rtfViewer*>(testsupport::app().program.existing<rtfViewer>());
         QVERIFY(document && document->isVisible());
         QCOMPARE(document->text(), QString("\n"));
         QVERIFY(!asked);
@@ -344,7 +340,7 @@ private slots:
         QVERIFY(document->isVisible());
         document->close();
         main->close();
-        QTRY_VERIFY(!appwindows::existing("rtfViewer"));
+        QTRY_VERIFY(!testsupport::app().program.existing<rtfViewer>());
     }
 
     void saveOpenAndOverwrite()

@@ -2,6 +2,7 @@
 #include "languagetable.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -17,6 +18,13 @@ class TestSettings : public QObject
     Q_OBJECT
     QTemporaryDir config_;
 
+    // Start-up up to the intro, which is not shown.
+    void start()
+    {
+        testsupport::CountingProgram program(testsupport::app().dialogs);
+        program.Main();
+    }
+
 private slots:
     void init()
     {
@@ -26,12 +34,11 @@ private slots:
         QDir().mkpath(config_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         shared() = SharedValues{};
-        geoman::setShowIntro([] {});
     }
 
     void firstStartWithAnEmptyStore()
     {
-        geoman::Main();
+        start();
         QCOMPARE(shared().languageCode, QString("engl"));
         QCOMPARE(SettingsStore::read("jezik"), QString("engl"));
         QCOMPARE(SettingsStore::read("pfad"), QCoreApplication::applicationDirPath());
@@ -49,7 +56,7 @@ private slots:
     {
         SettingsStore::write("jezik", "HRV");
         SettingsStore::write("boja", "&HFF8000");
-        geoman::Main();
+        start();
         QCOMPARE(shared().languageCode, QString("HRV")); // unknown codes stay in force
         QCOMPARE(SettingsStore::read("jezik"), QString("HRV"));
         QCOMPARE(shared().figureColour(), QColor(0, 128, 255));
@@ -57,10 +64,10 @@ private slots:
 
     void mainRunsTheIntroHook()
     {
-        int shown = 0;
-        geoman::setShowIntro([&shown] { ++shown; });
-        geoman::Main();
-        geoman::Main();
+        testsupport::CountingProgram program(testsupport::app().dialogs);
+        program.Main();
+        program.Main();
+        const int shown = program.intros;
         QCOMPARE(shown, 2);
     }
 
@@ -135,7 +142,7 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Opcije]\njezik=engl,hrv\n");
         ini.close();
-        geoman::Main();
+        start();
         QCOMPARE(shared().languageCode, QString("engl,hrv")); // matches none, as typed
         QCOMPARE(SettingsStore::read("jezik"), QString("engl,hrv"));
         // Written by the program, a comma survives the round trip too.
@@ -168,7 +175,7 @@ private slots:
         QFETCH(QString, cancel);
         QFETCH(QString, yes);
         SettingsStore::write("jezik", language);
-        geoman::Main();
+        start();
         QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Yes);
         QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove('&'), cancel);
         QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), yes);

@@ -1,9 +1,9 @@
-#include "appwindows.h"
 #include "colourmixer.h"
 #include "frmboja.h"
 #include "ovalpoint.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -53,7 +53,6 @@ class TestSettingsWindow : public QObject
     QTemporaryDir config_;
 
 private slots:
-    void initTestCase() { registerFrmboja(); }
 
     void init()
     {
@@ -220,7 +219,7 @@ private slots:
     {
         QFETCH(QList<int>, positions);
         QFETCH(QString, stored);
-        auto* w = qobject_cast<Frmboja*>(appwindows::window("Frmboja"));
+        auto* w = qobject_cast<Frmboja*>(testsupport::app().program.settingsWindow());
         QVERIFY(w);
         QPointer<Frmboja> guard(w);
         auto* bar = find<QScrollBar>(w, "VScroll1");
@@ -237,12 +236,13 @@ private slots:
 
     void speedSurvivesTheExitCommand()
     {
-        Frmboja w;
+        Frmboja& w = *testsupport::app().program.settingsWindow();
         find<QScrollBar>(&w, "VScroll1")->setValue(77);
         QVERIFY(w.intervalWritePending());
-        appwindows::runExitFlushes();
+        testsupport::app().program.flushEdits();
         QCOMPARE(SettingsStore::read("interval"), QString("77"));
         QVERIFY(!w.intervalWritePending());
+        w.close();
     }
 
     void storedIntervalOutOfRange_data()
@@ -272,7 +272,8 @@ private slots:
     {
         QWidget main;
         main.show();
-        QPointer<QWidget> w = appwindows::openFrom(&main, "Frmboja");
+        QPointer<QWidget> w =
+            testsupport::app().program.openFrom(&main, testsupport::app().program.settingsWindow());
         QVERIFY(w && w->isVisible());
         QVERIFY(main.isMinimized());
         QTest::mouseClick(find<QPushButton>(w, "cmdEnde"), Qt::LeftButton);

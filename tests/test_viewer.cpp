@@ -1,4 +1,4 @@
-#include "appwindows.h"
+#include "anima.h"
 #include "contentset.h"
 #include "editrescue.h"
 #include "frmsvefig.h"
@@ -8,6 +8,7 @@
 #include "preglednik.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
+#include "testprogram.h"
 #include "twips.h"
 #include "usercopy.h"
 
@@ -91,6 +92,19 @@ void deleteClosedWindows()
 
 } // namespace
 
+// The intro's music, silent; notes when the closing intro closes it.
+class ClosingDevice : public MusicDevice
+{
+public:
+    explicit ClosingDevice(bool* closed) : closed_(closed) {}
+    void open(const QString&) override {}
+    void play() override {}
+    void close() override { *closed_ = true; }
+
+private:
+    bool* closed_;
+};
+
 class TestViewer : public QObject
 {
     Q_OBJECT
@@ -116,7 +130,7 @@ class TestViewer : public QObject
     Preglednik* open(const QString& language = QStringLiteral("engl"))
     {
         shared().languageCode = language;
-        return qobject_cast<Preglednik*>(appwindows::window("Preglednik"));
+        return testsupport::app().program.viewer();
     }
 
     // The viewer on a row, its reveal done and the edit entry clicked.
@@ -131,8 +145,8 @@ class TestViewer : public QObject
 
     void closeAll()
     {
-        for (const char* name : {"Preglednik", "frmSveFig"})
-            if (QWidget* w = appwindows::existing(name)) w->close();
+        if (QWidget* w = testsupport::app().program.existing<Preglednik>()) w->close();
+        if (QWidget* w = testsupport::app().program.existing<frmSveFig>()) w->close();
         deleteClosedWindows();
     }
 
@@ -143,8 +157,6 @@ private slots:
         QCOMPARE(testsupport::buildEnglishDatabase(folder_.path()), databaseFile());
         setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
         QVERIFY(readingDatabase());
-        appwindows::setIntroHooks({[] {}, [this] { introClosed_ = true; }});
-        registerPreglednik();
     }
 
     void cleanup()
@@ -321,6 +333,10 @@ private slots:
 
     void editSurvivesCloseAndReopen()
     {
+        // An intro that notes its closing, as the edit entry closes it.
+        auto* intro = new anima(std::make_unique<ClosingDevice>(&introClosed_));
+        intro->setAttribute(Qt::WA_DeleteOnClose);
+        testsupport::app().program.setIntro(intro);
         introClosed_ = false;
         Preglednik* w = open();
         finishReveal(w);
@@ -332,7 +348,7 @@ private slots:
         const QString edited = editDescription(w, "Via, edited and closed.");
         find<QAction>(w, "mnuClose")->trigger();
         deleteClosedWindows();
-        QVERIFY(!appwindows::existing("Preglednik"));
+        QVERIFY(!testsupport::app().program.existing<Preglednik>());
         QCOMPARE(storedDescription(1), edited);
 
         w = open();
@@ -347,7 +363,7 @@ private slots:
         w->editClicked();
         const QString edited = editDescription(w, "Populus, edited before the exit.");
         // What the exit command does before the program ends.
-        appwindows::runExitFlushes();
+        testsupport::app().program.flushEdits();
         releaseAllRecordsets();
         setReadingDatabase(nullptr);
         QCOMPARE(storedDescription(2), edited);
@@ -408,7 +424,7 @@ private slots:
             editDescription(w, QString("Acquisitio, locked: ") + QTest::currentDataTag());
         QVERIFY(other->execute("begin exclusive"));
         int asked = 0;
-        editrescue::ask = [&](QWidget*, const QString& reason, bool mayStay) {
+        testsupport::app().dialogs.rescue = [&](const QString& reason, bool mayStay) {
             ++asked;
             [&] { QVERIFY2(reason.contains("locked"), qPrintable(reason)); }();
             [&] { QVERIFY(mayStay); }();
@@ -417,7 +433,7 @@ private slots:
         };
         w->navigate(RecordNavigator::Next);
         other->execute("commit");
-        editrescue::ask = nullptr;
+        testsupport::app().dialogs.rescue = nullptr;
 
         QCOMPARE(asked, 1);
         QCOMPARE(w->rows().field("broj").toInt(), moved ? 6 : 5);
@@ -442,7 +458,7 @@ private slots:
         ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
         QList<bool> offeredStay;
         QList<editrescue::Choice::Action> answers;
-        editrescue::ask = [&](QWidget*, const QString&, bool mayStay) {
+        testsupport::app().dialogs.rescue = [&](const QString&, bool mayStay) {
             offeredStay << mayStay;
             return editrescue::Choice{answers.takeFirst(), {}};
         };
@@ -465,13 +481,13 @@ private slots:
         QVERIFY(other->execute("begin exclusive"));
         offeredStay.clear();
         answers = {editrescue::Choice::Discard};
-        appwindows::runExitFlushes();
+        testsupport::app().program.flushEdits();
         QVERIFY(w->close());
         deleteClosedWindows();
         QVERIFY(!w);
         QCOMPARE(offeredStay, (QList<bool>{false}));
         other->execute("commit");
-        editrescue::ask = nullptr;
+        testsupport::app().dialogs.rescue = nullptr;
     }
 
     // An installed program folder cannot be written: edits go to the user's own copy, the
@@ -563,7 +579,8 @@ private slots:
     {
         QWidget main;
         main.show();
-        QPointer<QWidget> w = appwindows::openFrom(&main, "Preglednik");
+        QPointer<QWidget> w =
+            testsupport::app().program.openFrom(&main, testsupport::app().program.viewer());
         QVERIFY(w && main.isMinimized());
         find<QAction>(w, "mnuClose")->trigger();
         deleteClosedWindows();
@@ -591,7 +608,7 @@ private slots:
         QFETCH(QString, caption);
         Preglednik* w = open(language);
         find<QAction>(w, "mnuSvefig")->trigger();
-        QPointer<QWidget> figures = appwindows::existing("frmSveFig");
+        QPointer<QWidget> figures = testsupport::app().program.existing<frmSveFig>();
         QVERIFY(figures && figures->isVisible());
         QCOMPARE(figures->windowTitle(), caption);
         // It lives on its own.

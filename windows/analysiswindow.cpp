@@ -1,6 +1,5 @@
 #include "analysiswindow.h"
 
-#include "analysisentry.h"
 #include "analysistext.h"
 #include "languagetable.h"
 #include "placement.h"
@@ -125,7 +124,7 @@ int AnalysisWindow::chosenHouse() const
 void AnalysisWindow::refresh()
 {
     const int house = chosenHouse();
-    analysisentry::noteShown(codes_, house);
+    Q_EMIT shown(codes_, house);
     const auto result = analysis::analyse(codes_, house);
     QString html;
     for (const auto& section : analysistext::compose(codes_, result, language_)) {
@@ -136,23 +135,11 @@ void AnalysisWindow::refresh()
     text_->setHtml(html);
 }
 
-AnalysisWindow* openChartAnalysis(const analysis::HouseCodes& codes, QWidget* from)
+QString AnalysisWindow::menuCaption(const QString& languageCode)
 {
-    static QPointer<AnalysisWindow> window;
-    if (!window) window = new AnalysisWindow;
-    Q_UNUSED(from); // the chart stays in view: the window opens beside it, centred on the screen
-    window->setChart(codes);
-    window->show();
-    window->raise();
-    window->activateWindow();
-    return window;
-}
-
-void registerAnalysisWindow()
-{
-    analysisentry::registerOpener([](QWidget* from, const analysis::HouseCodes& codes) -> QWidget* {
-        return openChartAnalysis(codes, from);
-    });
+    static const LanguageTable<const char*> kMenuCaption{"Analiza", "Analyse", "Analysis"};
+    const char* const* caption = kMenuCaption.select(languageCode);
+    return QString::fromUtf8(caption ? *caption : kMenuCaption.hrv);
 }
 
 } // namespace orvinel

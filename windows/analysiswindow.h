@@ -33,6 +33,14 @@ public:
     QTextBrowser* analysisText() const { return text_; }
     QLabel* figureLabel(int house) const { return figures_[house - 1]; }
 
+    // The main window's menu entry: "Analiza", "Analyse", "Analysis" by the language in force;
+    // a code that matches none keeps the Croatian caption.
+    static QString menuCaption(const QString& languageCode);
+
+Q_SIGNALS:
+    // The chart on show and the chosen house (0: none), each time either changes.
+    void shown(const analysis::HouseCodes& codes, int house);
+
 private:
     void refresh();
 
@@ -43,13 +51,5 @@ private:
     QComboBox* choice_ = nullptr;
     QTextBrowser* text_ = nullptr;
 };
-
-// Opens (or brings forward, showing this chart) the analysis window for the fifteen codes of
-// houses 1..15, as the main window keeps them. `from` is the window it is opened from, if any.
-// This is the entry point for any part of the program that holds a chart (the journal too).
-AnalysisWindow* openChartAnalysis(const analysis::HouseCodes& codes, QWidget* from = nullptr);
-
-// Makes the window known to the main window's menu entry (analysisentry::open).
-void registerAnalysisWindow();
 
 } // namespace orvinel

@@ -1,9 +1,8 @@
 #include "anima.h"
 
-#include "appwindows.h"
 #include "chartwidgets.h"
 #include "fluidmusicdevice.h"
-#include "geoman.h"
+#include "programfolder.h"
 #include "twips.h"
 
 #include <QApplication>
@@ -40,8 +39,6 @@ constexpr int kShutters[12][4] = {
     {2280, 2040, 975, 1000}, {3240, 2040, 975, 1020}, {4200, 2040, 975, 1000},
     {2160, 3120, 975, 1095}, {3240, 3120, 975, 1095}, {4200, 3120, 975, 1095},
     {2160, 4320, 975, 975},  {3120, 4320, 975, 975},  {4200, 4320, 975, 975}};
-
-QPointer<anima> g_intro;
 
 // The picture box: one of the three pictures, stretched to the box. The drawing is rendered
 // on a pool thread: the shutters cover it at first, so the first frame need not wait for it.
@@ -90,7 +87,6 @@ anima::anima(std::unique_ptr<MusicDevice> device, QWidget* parent)
       animation_(device_.get(), geoman::programFolder())
 {
     setObjectName(QStringLiteral("anima"));
-    g_intro = this; // the one intro the other windows stop and unload
     setWindowTitle(QStringLiteral("Orvinel"));
     setFixedSize(twips::size(7290, 6465));
     QPalette pal = palette();
@@ -138,8 +134,8 @@ anima::anima(std::unique_ptr<MusicDevice> device, QWidget* parent)
         connect(&timers_[t], &QTimer::timeout, this,
                 [this, t] { animation_.tick(static_cast<IntroAnimation::Timer>(t)); });
     }
-    animation_.changed = [this] { render(); };
-    animation_.finished = [this] { finish(); };
+    connect(&animation_, &IntroAnimation::changed, this, &anima::render);
+    connect(&animation_, &IntroAnimation::finished, this, &anima::finish);
     render();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -176,16 +172,15 @@ void anima::syncTimers()
 void anima::finish()
 {
     hide();
-    geoman::showMainWindow();
+    Q_EMIT finished();
 }
 
 void anima::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (firstFrameShown) {
-        auto once = std::move(firstFrameShown);
-        firstFrameShown = nullptr;
-        QTimer::singleShot(0, this, once);
+    if (!painted_) {
+        painted_ = true;
+        QTimer::singleShot(0, this, &anima::firstFrameShown);
     }
 }
 
@@ -209,26 +204,6 @@ void anima::closeEvent(QCloseEvent* event)
     unloaded_ = true;
     syncTimers();
     event->accept();
-}
-
-void installIntro()
-{
-    geoman::setShowIntro([] {
-        if (g_intro) g_intro->close();
-        auto* intro = new anima;
-        intro->setAttribute(Qt::WA_DeleteOnClose);
-        // The database opens once the first frame is up, so start-up shows something at once.
-        intro->firstFrameShown = [] {
-            if (!geoman::openReadingDatabaseOrQuit() && g_intro) g_intro->close();
-        };
-        intro->show();
-    });
-    appwindows::setIntroHooks({[] {
-                                   if (g_intro) g_intro->animation().stopMusic();
-                               },
-                               [] {
-                                   if (g_intro) g_intro->close();
-                               }});
 }
 
 } // namespace orvinel

@@ -29,9 +29,6 @@ public:
     explicit anima(std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
     ~anima() override;
 
-    // Runs once, right after the first frame has been painted.
-    std::function<void()> firstFrameShown;
-
     IntroAnimation& animation() { return animation_; }
     const QTimer& timer(IntroAnimation::Timer t) const { return timers_[t]; }
     MusicDevice* musicDevice() const { return device_.get(); }
@@ -40,6 +37,12 @@ public:
     QWidget* picture() const { return picture_; }
     QLabel* shutter(int i) const { return shutters_[i]; }
     CellShape* ringPoint(int i) const { return ring_[i]; }
+
+Q_SIGNALS:
+    // Once, right after the first frame has been painted.
+    void firstFrameShown();
+    // The animation has ended (or was clicked away): the main window's turn.
+    void finished();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -60,9 +63,7 @@ private:
     std::array<CellShape*, IntroAnimation::kRingPoints> ring_{};
     std::array<QRect, 12> shutterPlaces_{};
     bool unloaded_ = false;
+    bool painted_ = false;
 };
-
-// Makes the intro the start-up's last step and lets the main window stop its music.
-void installIntro();
 
 } // namespace orvinel

@@ -1,5 +1,8 @@
 #include "editrescue.h"
 
+#include "savefile.h"
+#include "userdialogs.h"
+
 #include "languagetable.h"
 #include "sharedvalues.h"
 #include "usercopy.h"
@@ -55,6 +58,8 @@ QString tr(const char* s)
     return QString::fromUtf8(s);
 }
 
+} // namespace
+
 Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
 {
     const Texts& t = texts();
@@ -83,25 +88,16 @@ Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
     }
 }
 
-bool writeTextFile(const QString& path, const QString& text, QString* why)
+namespace
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        *why = file.errorString();
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
-Ask ask = askWithDialog;
-
-bool settle(QWidget* parent, const QString& text, QString reason, bool mayStay,
-            const std::function<bool(QString* reason)>& retry)
+bool settle(UserDialogs& dialogs, QWidget* parent, const QString& text, QString reason,
+            bool mayStay, const std::function<bool(QString* reason)>& retry)
 {
     for (;;) {
-        const Choice choice = ask(parent, reason, mayStay);
+        const Choice choice = dialogs.rescueEdit(parent, reason, mayStay);
         switch (choice.action) {
         case Choice::Retry:
             if (retry(&reason)) return true;
@@ -110,8 +106,9 @@ bool settle(QWidget* parent, const QString& text, QString reason, bool mayStay,
             QGuiApplication::clipboard()->setText(text);
             return true;
         case Choice::SaveToFile: {
-            QString why;
-            if (writeTextFile(choice.file, text, &why)) return true;
+            // Saved as every file is: a full disk keeps an older file of that name whole.
+            const QString why = saveFile(choice.file, text.toUtf8());
+            if (why.isEmpty()) return true;
             reason = tr(texts().fileFailed).arg(QDir::toNativeSeparators(choice.file), why);
             break;
         }

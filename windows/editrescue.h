@@ -6,6 +6,11 @@
 
 class QWidget;
 
+namespace orvinel
+{
+class UserDialogs;
+}
+
 namespace orvinel::editrescue
 {
 
@@ -16,15 +21,14 @@ struct Choice {
     QString file; // for SaveToFile: where to
 };
 
-// Asks the user; Stay is offered only when mayStay. Tests replace it.
-using Ask = std::function<Choice(QWidget* parent, const QString& reason, bool mayStay)>;
-extern Ask ask;
+// Asks the user with the program's own question box; Stay is offered only when mayStay.
+Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay);
 
 // Settles an edit that could not be written: tries again, copies it to the clipboard, saves it
 // to a file or drops it, as the user chooses, until one of them succeeds. True when the text is
 // settled; false only when the user chose to stay with it (never when !mayStay), so no one is
 // ever kept from leaving.
-bool settle(QWidget* parent, const QString& text, QString reason, bool mayStay,
-            const std::function<bool(QString* reason)>& retry);
+bool settle(UserDialogs& dialogs, QWidget* parent, const QString& text, QString reason,
+            bool mayStay, const std::function<bool(QString* reason)>& retry);
 
 } // namespace orvinel::editrescue

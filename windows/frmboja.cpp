@@ -1,6 +1,5 @@
 #include "frmboja.h"
 
-#include "appwindows.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
 #include "placement.h"
@@ -134,7 +133,6 @@ Frmboja::Frmboja(QWidget* parent)
     intervalWrite_.setSingleShot(true);
     intervalWrite_.setInterval(kIntervalWriteDelay);
     connect(&intervalWrite_, &QTimer::timeout, this, &Frmboja::flushInterval);
-    appwindows::addExitFlush(this, [this] { flushInterval(); });
 
     placement::centre(this);
 }
@@ -310,9 +308,5 @@ void Frmboja::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
-void registerFrmboja()
-{
-    appwindows::registerWindow(QStringLiteral("Frmboja"), [] { return new Frmboja; });
-}
 
 } // namespace orvinel

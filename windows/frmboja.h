@@ -63,6 +63,5 @@ private:
     QPushButton* cmdEnde_ = nullptr;
 };
 
-void registerFrmboja();
 
 } // namespace orvinel

@@ -1,6 +1,5 @@
 #include "frmhelp.h"
 
-#include "appwindows.h"
 #include "languagetable.h"
 #include "placement.h"
 #include "readingdatabase.h"
@@ -149,9 +148,5 @@ void frmHelp::resizeEvent(QResizeEvent* event)
     fitTextBox();
 }
 
-void registerFrmHelp()
-{
-    appwindows::registerWindow(QStringLiteral("frmHelp"), [] { return new frmHelp; });
-}
 
 } // namespace orvinel

@@ -52,6 +52,5 @@ private:
     QAction* mnuExit_ = nullptr;
 };
 
-void registerFrmHelp();
 
 } // namespace orvinel

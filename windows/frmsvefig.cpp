@@ -1,6 +1,5 @@
 #include "frmsvefig.h"
 
-#include "appwindows.h"
 #include "ovalpoint.h"
 #include "placement.h"
 #include "twips.h"
@@ -93,9 +92,5 @@ frmSveFig::frmSveFig(QWidget* parent) : QWidget(parent, Qt::Window)
     placement::centre(this);
 }
 
-void registerFrmSveFig()
-{
-    appwindows::registerWindow(QStringLiteral("frmSveFig"), [] { return new frmSveFig; });
-}
 
 } // namespace orvinel

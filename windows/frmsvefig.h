@@ -13,6 +13,5 @@ public:
     explicit frmSveFig(QWidget* parent = nullptr);
 };
 
-void registerFrmSveFig();
 
 } // namespace orvinel

@@ -1,6 +1,5 @@
 #include "geoman.h"
 
-#include "geomancija.h"
 #include "languagelocale.h"
 #include "languagetable.h"
 #include "readingdatabase.h"
@@ -10,15 +9,12 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPointer>
 
 namespace orvinel::geoman
 {
 
 namespace
 {
-
-std::function<void()> g_showIntro;
 
 struct StartTexts {
     const char* caption;
@@ -33,12 +29,7 @@ const LanguageTable<StartTexts> kTexts{
 
 } // namespace
 
-void setShowIntro(std::function<void()> showIntro)
-{
-    g_showIntro = std::move(showIntro);
-}
-
-void Main()
+void readSettings()
 {
     auto& values = shared();
     values.sharedFont.charset = 238;
@@ -53,12 +44,6 @@ void Main()
     // Without them the program's own texts would stand beside English stock buttons; a
     // missing translation leaves those in English and changes nothing else.
     installQtTranslations(values.languageCode);
-
-    if (g_showIntro) {
-        g_showIntro();
-        return;
-    }
-    if (openReadingDatabaseOrQuit()) showMainWindow();
 }
 
 bool openReadingDatabaseOrQuit()
@@ -78,12 +63,6 @@ bool openReadingDatabaseOrQuit()
                           QString::fromUtf8(t->cannotOpen).arg(file, reason));
     QCoreApplication::exit(1);
     return false;
-}
-
-void showMainWindow()
-{
-    auto* window = new geomancija;
-    window->show();
 }
 
 } // namespace orvinel::geoman

@@ -1,15 +1,21 @@
 #include "geomancija.h"
 
-#include "analysisentry.h"
-#include "appwindows.h"
+#include "analysistext.h"
+#include "analysiswindow.h"
 #include "chartpicture.h"
 #include "chartwidgets.h"
-#include "geoman.h"
+#include "frmboja.h"
+#include "frmhelp.h"
 #include "housereadings.h"
 #include "izbacifigure.h"
+#include "journalwindow.h"
+#include "kontakt.h"
 #include "languagelocale.h"
 #include "menubarfit.h"
 #include "placement.h"
+#include "preglednik.h"
+#include "program.h"
+#include "programfolder.h"
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -18,7 +24,8 @@
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
-#include "usercopy.h"
+#include "userdialogs.h"
+#include "zmaj.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -80,10 +87,12 @@ QString programFile(const QString& name)
 
 } // namespace
 
-geomancija::geomancija(QWidget* parent)
-    : QMainWindow(parent), board_(shared().languageCode), revealInterval_(kDefaultRevealInterval)
+geomancija::geomancija(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), board_(shared().languageCode),
+      revealInterval_(kDefaultRevealInterval), question_(program.recorder())
 {
     setObjectName(QStringLiteral("geomancija"));
+    program_.setMainWindow(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Orvinel"));
     // A fixed normal window: minimise and restore work the same under every window manager.
@@ -93,9 +102,7 @@ geomancija::geomancija(QWidget* parent)
 
     buildControls();
     buildMenus();
-    board_.changed = [this](ChartBoard::Part part, int house, int cell) {
-        showPart(part, house, cell);
-    };
+    connect(&board_, &ChartBoard::changed, this, &geomancija::showPart);
     revealTimer_.setTimerType(Qt::PreciseTimer);
     connect(&revealTimer_, &QTimer::timeout, this, &geomancija::revealTick);
 
@@ -224,10 +231,13 @@ void geomancija::buildControls()
         images_[i] = image;
     }
     connect(images_[0], &QAbstractButton::clicked, this,
-            [this] { openWindow("Preglednik", true); });
-    connect(images_[1], &QAbstractButton::clicked, this, [this] { openWindow("Kontakt", false); });
-    connect(images_[2], &QAbstractButton::clicked, this, [this] { openWindow("Frmboja", true); });
-    connect(images_[3], &QAbstractButton::clicked, this, [this] { openWindow("frmHelp", true); });
+            [this] { openWindow(program_.viewer(), true); });
+    connect(images_[1], &QAbstractButton::clicked, this,
+            [this] { openWindow(program_.contactWindow(), false); });
+    connect(images_[2], &QAbstractButton::clicked, this,
+            [this] { openWindow(program_.settingsWindow(), true); });
+    connect(images_[3], &QAbstractButton::clicked, this,
+            [this] { openWindow(program_.helpWindow(), true); });
 }
 
 void geomancija::buildMenus()
@@ -240,8 +250,8 @@ void geomancija::buildMenus()
         return a;
     };
     mnGeom_ = command("mnGeom", [this] { newQuestion(); });
-    mnuview_ = command("mnuview", [this] { openWindow("Preglednik", true); });
-    mnuviewdok_ = command("mnuviewdok", [this] { openWindow("rtfViewer", false); });
+    mnuview_ = command("mnuview", [this] { openWindow(program_.viewer(), true); });
+    mnuviewdok_ = command("mnuviewdok", [this] { openWindow(program_.documentWindow(), false); });
     mnuTisk_ = command("mnuTisk", [this] { mnuTiskClicked(); });
     mnuAnaliza_ = command("mnuAnaliza", [this] { analysisClicked(); });
     mnuAnaliza_->setEnabled(false);
@@ -266,13 +276,13 @@ void geomancija::buildMenus()
         a->setChecked(a->objectName() == QLatin1String(languageAction(shared().languageCode)));
         languages->addAction(a);
     }
-    mnuSett_ = command("mnuSett", [this] { openWindow("Frmboja", true); });
-    mnuHelp_ = command("mnuHelp", [this] { openWindow("frmHelp", true); });
-    mnuINfo_ = command("mnuINfo", [this] { openWindow("Kontakt", false); });
+    mnuSett_ = command("mnuSett", [this] { openWindow(program_.settingsWindow(), true); });
+    mnuHelp_ = command("mnuHelp", [this] { openWindow(program_.helpWindow(), true); });
+    mnuINfo_ = command("mnuINfo", [this] { openWindow(program_.contactWindow(), false); });
     mnuINfo_->setText(QStringLiteral("Info"));
     mnuExit_ = command("mnuExit", [this] { exitProgram(); });
     // Beyond the design: the reading journal, last in the bar.
-    mnuJournal_ = command("mnuJournal", [this] { openWindow("JournalWindow", false); });
+    mnuJournal_ = command("mnuJournal", [this] { openWindow(program_.journalWindow(), false); });
 }
 
 void geomancija::applyTexts()
@@ -297,7 +307,7 @@ void geomancija::applyTexts()
     mnuview_->setText(text(t.mnuview));
     mnuviewdok_->setText(text(t.mnuviewdok));
     mnuTisk_->setText(text(t.mnuTisk));
-    mnuAnaliza_->setText(analysisentry::menuCaption(shared().languageCode));
+    mnuAnaliza_->setText(AnalysisWindow::menuCaption(shared().languageCode));
     mnuJezik_->setTitle(text(t.mnuJezik));
     mnuSett_->setText(text(t.mnuSett));
     mnuHelp_->setText(text(t.mnuHelp));
@@ -431,9 +441,10 @@ void geomancija::revealTick()
 
 void geomancija::revealFinished()
 {
-    journalhooks::ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode,
-                                      int(mode_), houseCodes_};
-    question_.recorded(journalhooks::chartRevealed(chart));
+    const ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode, int(mode_),
+                              houseCodes_};
+    if (ReadingRecorder* recorder = program_.recorder())
+        question_.recorded(recorder->chartRevealed(chart));
 }
 
 void geomancija::newQuestion()
@@ -443,33 +454,30 @@ void geomancija::newQuestion()
     question_.reset();
     mnuTisk_->setEnabled(true);
     mnuAnaliza_->setEnabled(false);
-    analysisentry::forget();
+    program_.forgetAnalysis();
     setButtonsVisible(true);
 }
 
 void geomancija::analysisClicked()
 {
-    if (board_.textsShown()) analysisentry::open(this, houseCodes_);
+    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this);
 }
 
 void geomancija::mnuTiskClicked()
 {
     // No chart since the last new question: only the document window.
     if (!command3_[1]->isHidden()) {
-        openWindow(QStringLiteral("rtfViewer"), false);
+        openWindow(program_.documentWindow(), false);
         return;
     }
-    auto* document = qobject_cast<rtfViewer*>(appwindows::window(QStringLiteral("rtfViewer")));
-    if (!document) return;
+    rtfViewer* document = program_.documentWindow();
     mnuTisk_->setEnabled(false);
-    appwindows::stopIntroMusic();
-    appwindows::closeIntro();
+    program_.stopIntroMusic();
+    program_.closeIntro();
     document->setInsertionSize(12);
     QCoreApplication::processEvents();
     const QString prompt = text(texts_->questionPrompt);
-    const QString answer = askQuestion
-                               ? askQuestion(this, prompt)
-                               : QInputDialog::getText(this, QStringLiteral("Orvinel"), prompt);
+    const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt);
     question_.given(answer);
 
     ChartReportInput input;
@@ -482,35 +490,24 @@ void geomancija::mnuTiskClicked()
     input.houseWord = text(texts_->houseWord);
     input.languageCode = shared().languageCode;
     input.sharedFace = shared().sharedFont.font.family();
-    if (const int quesited = analysisentry::shownFor(houseCodes_); quesited >= 0)
-        input.analysis = analysisentry::reportText(houseCodes_, quesited, shared().languageCode);
+    if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0)
+        input.analysis = analysistext::reportText(houseCodes_, quesited, shared().languageCode);
     writeChartReport(*document, input, answer,
                      shortDate(shared().languageCode, QDate::currentDate()), sketch_);
-    appwindows::openFrom(this, QStringLiteral("rtfViewer"));
-}
-
-void registerDocumentWindow()
-{
-    appwindows::registerWindow(QStringLiteral("rtfViewer"), [] {
-        // The file dialogs start in the program folder only where the user may write there.
-        const QString folder = usercopy::writable(geoman::programFolder())
-                                   ? geoman::programFolder()
-                                   : usercopy::documentsFolder();
-        return new rtfViewer({shared().languageCode, shared().sharedFont.font, folder});
-    });
+    program_.openFrom(this, document);
 }
 
 void geomancija::dragonClicked()
 {
-    appwindows::openFrom(this, QStringLiteral("zmaj"));
-    appwindows::stopIntroMusic();
-    appwindows::closeIntro();
+    program_.openFrom(this, program_.cave());
+    program_.stopIntroMusic();
+    program_.closeIntro();
 }
 
-void geomancija::openWindow(const QString& name, bool stopMusic)
+void geomancija::openWindow(QWidget* window, bool stopMusic)
 {
-    if (stopMusic) appwindows::stopIntroMusic();
-    appwindows::openFrom(this, name);
+    if (stopMusic) program_.stopIntroMusic();
+    program_.openFrom(this, window);
 }
 
 void geomancija::changeLanguage(const QString& code)
@@ -530,7 +527,7 @@ void geomancija::changeLanguage(const QString& code)
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
     close();
-    geoman::Main();
+    program_.Main();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);
 }
 
@@ -548,8 +545,8 @@ void geomancija::fontFix()
 
 void geomancija::exitProgram()
 {
-    appwindows::closeIntro();
-    appwindows::runExitFlushes();
+    program_.closeIntro();
+    program_.flushEdits();
     releaseAllRecordsets();
     setReadingDatabase(nullptr);
     close();
@@ -559,7 +556,7 @@ void geomancija::exitProgram()
 void geomancija::closeEvent(QCloseEvent* event)
 {
     // Close steps. (Showing the desktop taskbar again has no counterpart here.)
-    appwindows::closeIntro();
+    program_.closeIntro();
     revealTimer_.stop();
     event->accept();
 }

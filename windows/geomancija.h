@@ -3,14 +3,13 @@
 #include "chartboard.h"
 #include "chartreport.h"
 #include "geomancijatexts.h"
-#include "journalhooks.h"
+#include "readingrecorder.h"
 #include "readingmode.h"
 
 #include <QMainWindow>
 #include <QTimer>
 
 #include <array>
-#include <functional>
 
 class QAction;
 class QLabel;
@@ -25,6 +24,7 @@ class CellShape;
 class ChartPicture;
 class ClickArea;
 class ImageButton;
+class Program;
 
 // The main window: the chart, the reading buttons and the menus. The chart's state lives in
 // its ChartBoard; this window shows it and turns clicks and timer ticks into board steps.
@@ -32,7 +32,7 @@ class geomancija : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit geomancija(QWidget* parent = nullptr);
+    explicit geomancija(Program& program, QWidget* parent = nullptr);
     ~geomancija() override;
 
     // The user's actions, callable by tests and tools as the buttons and menus call them.
@@ -62,9 +62,8 @@ public:
     CellShape* cell(int house, int index) const { return cells_[house - 1][index]; }
 
     // Save / Print: the chart on the window, with the user's question, into the document
-    // window. `ask` gives the question (the input prompt unless a test answers).
+    // window.
     void mnuTiskClicked();
-    static inline std::function<QString(QWidget*, const QString& prompt)> askQuestion;
 
     void BindReadings(ReadingMode mode);
     // A figure name into the house's label, fitted to the room it has there.
@@ -83,9 +82,10 @@ private:
     void syncTimer();
     void revealFinished();
     void setButtonsVisible(bool visible);
-    void openWindow(const QString& name, bool stopMusic);
+    void openWindow(QWidget* window, bool stopMusic);
     QList<QWidget*> controls() const;
 
+    Program& program_;
     ChartBoard board_;
     FigureSketch sketch_; // keeps the last figure drawn for a report, as reports always did
     std::array<FigureCode, 15> houseCodes_{};
@@ -93,7 +93,7 @@ private:
     int revealInterval_;
     QTimer revealTimer_;
     const MainWindowTexts* texts_;
-    journalhooks::PendingQuestion question_; // the journal's entry of the chart on the window
+    PendingQuestion question_; // the journal's entry of the chart on the window
 
     ChartPicture* picture_ = nullptr;
     QPushButton* command1_ = nullptr;
@@ -124,8 +124,5 @@ private:
     QAction* mnuExit_ = nullptr;
     QAction* mnuJournal_ = nullptr;
 };
-
-// Registers the document window that the reports write into.
-void registerDocumentWindow();
 
 } // namespace orvinel

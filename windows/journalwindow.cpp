@@ -1,7 +1,6 @@
 #include "journalwindow.h"
 
 #include "analysiswindow.h"
-#include "appwindows.h"
 #include "cavereading.h"
 #include "cavereport.h"
 #include "chartreport.h"
@@ -9,11 +8,13 @@
 #include "languagelocale.h"
 #include "languagetable.h"
 #include "placement.h"
+#include "program.h"
 #include "programjournal.h"
 #include "readingdatabase.h"
 #include "readingmode.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
+#include "userdialogs.h"
 
 #include <QAbstractTableModel>
 #include <QBoxLayout>
@@ -25,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTreeView>
@@ -217,7 +219,8 @@ private:
     QList<JournalEntry> entries_;
 };
 
-JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
+JournalWindow::JournalWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program)
 {
     setObjectName(QStringLiteral("JournalWindow"));
     const Texts* t = kTexts.select(shared().languageCode);
@@ -300,7 +303,7 @@ JournalWindow::JournalWindow(QWidget* parent) : QMainWindow(parent)
     // The whole-chart analysis of a stored chart, as for a fresh one.
     analysis_ = button("analysis", texts_->analysis, [this] {
         if (shown_ && shown_->kind == JournalEntry::Kind::Chart)
-            openChartAnalysis(shown_->codes, this);
+            program_.openAnalysis(shown_->codes, this);
     });
     saveNote_ = button("saveNote", texts_->saveNote, [this] { saveNote(); });
     buttons->addStretch();
@@ -331,7 +334,7 @@ void JournalWindow::reload()
 {
     Journal* journal = programjournal::journal();
     const qint64 keep = shown_ ? shown_->id : 0;
-    seenVersion_ = journal ? journal->version() : -1;
+    follow(journal);
     {
         // The selection follows below; no entry is shown twice on the way.
         const QSignalBlocker quiet(list_->selectionModel());
@@ -464,9 +467,7 @@ void JournalWindow::openReport()
 {
     if (!shown_) return;
     saveNoteIfChanged();
-    QPointer<rtfViewer> document =
-        qobject_cast<rtfViewer*>(appwindows::window(QStringLiteral("rtfViewer")));
-    if (!document) return;
+    QPointer<rtfViewer> document = program_.documentWindow();
     const JournalEntry& e = *shown_;
     const QString answer = e.question.value_or(QString());
     const QString date = shortDate(shared().languageCode, e.when.date());
@@ -483,7 +484,7 @@ void JournalWindow::openReport()
         FigureSketch sketch;
         writeChartReport(*document, journalReportInput(e, houseTexts_), answer, date, sketch);
     }
-    appwindows::openFrom(nullptr, QStringLiteral("rtfViewer"));
+    program_.openFrom(nullptr, document);
 }
 
 bool JournalWindow::saveNote()
@@ -491,13 +492,13 @@ bool JournalWindow::saveNote()
     Journal* journal = programjournal::journal();
     if (!shown_ || !journal) return false;
     const QString note = note_->toPlainText();
+    const QScopedValueRollback<bool> own(changing_, true);
     if (!journal->setNote(shown_->id, note)) {
         QMessageBox::warning(this, windowTitle(),
                              tr8(texts_->noteNotSaved).arg(journal->lastError()));
         return false;
     }
     shown_->note = note;
-    seenVersion_ = journal->version();
     return true;
 }
 
@@ -511,14 +512,12 @@ void JournalWindow::deleteShown()
     Journal* journal = programjournal::journal();
     if (!shown_ || !journal) return;
     const QString question = tr8(texts_->deleteQuestion);
-    const bool yes = confirmDelete ? confirmDelete(this, question)
-                                   : QMessageBox::question(this, windowTitle(), question,
-                                                           QMessageBox::Yes | QMessageBox::No,
-                                                           QMessageBox::No) == QMessageBox::Yes;
-    if (!yes || !shown_) return;
+    if (!program_.dialogs().confirm(this, windowTitle(), question) || !shown_) return;
     const qint64 id = shown_->id;
-    if (!journal->remove(id)) return;
-    seenVersion_ = journal->version();
+    {
+        const QScopedValueRollback<bool> own(changing_, true);
+        if (!journal->remove(id)) return;
+    }
     const int row = model_->rowOf(id);
     shown_.reset();
     {
@@ -546,28 +545,27 @@ bool JournalWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool JournalWindow::event(QEvent* event)
+void JournalWindow::follow(Journal* journal)
 {
-    // Readings recorded while the window stood open show when the user comes back to it.
-    if (event->type() == QEvent::WindowActivate) {
-        Journal* journal = programjournal::journal();
-        if (journal && journal->version() != seenVersion_) {
-            saveNoteIfChanged();
-            reload();
-        }
-    }
-    return QMainWindow::event(event);
+    if (journal == followed_) return;
+    if (followed_) disconnect(followed_, &Journal::changed, this, &JournalWindow::journalChanged);
+    followed_ = journal;
+    if (journal) connect(journal, &Journal::changed, this, &JournalWindow::journalChanged);
+}
+
+void JournalWindow::journalChanged()
+{
+    // Readings recorded while the window stands open show at once; what the window changed
+    // itself it has shown already.
+    if (changing_) return;
+    saveNoteIfChanged();
+    reload();
 }
 
 void JournalWindow::closeEvent(QCloseEvent* event)
 {
     saveNoteIfChanged();
     QMainWindow::closeEvent(event);
-}
-
-void registerJournalWindow()
-{
-    appwindows::registerWindow(QStringLiteral("JournalWindow"), [] { return new JournalWindow; });
 }
 
 } // namespace orvinel

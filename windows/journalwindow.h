@@ -3,6 +3,7 @@
 #include "journal.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@ namespace orvinel
 {
 
 class JournalModel;
+class Program;
 struct ChartReportInput;
 
 // The reading journal: the recorded readings newest first; the chosen one shows its chart
@@ -27,11 +29,8 @@ class JournalWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit JournalWindow(QWidget* parent = nullptr);
+    explicit JournalWindow(Program& program, QWidget* parent = nullptr);
     ~JournalWindow() override;
-
-    // The question before deleting; tests answer it without a dialog.
-    static inline std::function<bool(QWidget* parent, const QString& question)> confirmDelete;
 
     QTreeView* list() const { return list_; }
     QTextBrowser* chartView() const { return chart_; }
@@ -56,20 +55,23 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
 
 private:
     void showRow(int row);
     void saveNoteIfChanged();
+    void journalChanged();
+    void follow(Journal* journal); // the journal whose changes show here
     void renderChart();
     void renderCave();
     QString modeName(const JournalEntry& entry) const;
     QString entryHeading(const JournalEntry& entry) const; // date, reading, question
 
+    Program& program_;
     const Texts* texts_;
     QString language_; // for the window's own texts and names: the one in force, else Croatian
     JournalModel* model_ = nullptr;
-    qint64 seenVersion_ = -1;
+    QPointer<Journal> followed_;
+    bool changing_ = false; // the window's own change, which it shows itself
     std::optional<JournalEntry> shown_;
     std::array<QString, 15> houseTexts_{};
     QString caveText_;
@@ -88,7 +90,5 @@ private:
 // chart in the language in force: the same headings, titles and house word.
 ChartReportInput journalReportInput(const JournalEntry& entry,
                                     const std::array<QString, 15>& texts);
-
-void registerJournalWindow();
 
 } // namespace orvinel

@@ -1,11 +1,11 @@
 #include "kontakt.h"
 
-#include "appwindows.h"
 #include "languagetable.h"
 #include "placement.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "userdialogs.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -108,10 +108,6 @@ const KontaktTexts kDesign{kTexts.hrv.mail, kTexts.hrv.web, "", kTexts.hrv.autho
 
 } // namespace
 
-std::function<bool(const QUrl&)> Kontakt::openUrl = [](const QUrl& url) {
-    return QDesktopServices::openUrl(url);
-};
-
 LinkButton::LinkButton(Look look, QWidget* parent) : QAbstractButton(parent), look_(look)
 {
     setCursor(Qt::PointingHandCursor);
@@ -173,9 +169,10 @@ void LinkButton::paintEvent(QPaintEvent*)
     }
 }
 
-Kontakt::Kontakt(QWidget* parent)
+Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint)
+                          Qt::WindowCloseButtonHint),
+      dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("Kontakt"));
     setWindowTitle(QStringLiteral("Kontakt"));
@@ -312,13 +309,8 @@ void Kontakt::openLink(Link link)
         QMessageBox::warning(
             this, windowTitle(),
             badLinkMessage_.arg(rejected, QLatin1String(target(link, shared().languageCode)->key)));
-    else if (!url.isEmpty() && openUrl)
-        openUrl(url);
-}
-
-void registerKontakt()
-{
-    appwindows::registerWindow(QStringLiteral("Kontakt"), [] { return new Kontakt; });
+    else if (!url.isEmpty())
+        dialogs_.openUrl(url);
 }
 
 } // namespace orvinel

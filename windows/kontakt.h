@@ -12,6 +12,8 @@ class QPushButton;
 namespace orvinel
 {
 
+class UserDialogs;
+
 // A link of the contact window: its text or its picture, clicked like a button.
 class LinkButton : public QAbstractButton
 {
@@ -38,10 +40,8 @@ class Kontakt : public QWidget
 public:
     enum class Link { Mail, Web };
 
-    explicit Kontakt(QWidget* parent = nullptr);
-
-    // How a link reaches the desktop; tests note the address instead.
-    static std::function<bool(const QUrl&)> openUrl;
+    // Links reach the desktop through the dialogs.
+    explicit Kontakt(UserDialogs& dialogs, QWidget* parent = nullptr);
 
     // The setting that holds the target of a link for a language, and the value it has while
     // it is not set; null for a language that has no target.
@@ -71,6 +71,7 @@ public:
 private:
     void openLink(Link link);
 
+    UserDialogs& dialogs_;
     QLabel* label2_ = nullptr;
     LinkButton* mailText_ = nullptr; // Label1(0)
     LinkButton* webText_ = nullptr;  // Label1(1)
@@ -80,7 +81,5 @@ private:
     QPushButton* command1_ = nullptr;
     QString badLinkMessage_; // %1 the stored address, %2 its setting
 };
-
-void registerKontakt();
 
 } // namespace orvinel

@@ -1,12 +1,12 @@
 #include "preglednik.h"
 
-#include "appwindows.h"
 #include "editrescue.h"
 #include "frmsvefig.h"
 #include "housereadings.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
 #include "placement.h"
+#include "program.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "twips.h"
@@ -165,9 +165,10 @@ QString RecordNavigator::caption() const
     return caption_->text();
 }
 
-Preglednik::Preglednik(QWidget* parent)
+Preglednik::Preglednik(Program& program, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      program_(program)
 {
     setObjectName(QStringLiteral("Preglednik"));
     QFont font{QStringLiteral("MS Sans Serif")};
@@ -181,7 +182,6 @@ Preglednik::Preglednik(QWidget* parent)
     proba_.setInterval(reveal_.interval());
     connect(&proba_, &QTimer::timeout, this, &Preglednik::revealTick);
     connect(data1_, &RecordNavigator::moveRequested, this, &Preglednik::navigate);
-    appwindows::addExitFlush(this, [this] { writeBack(true); });
 
     // Load steps.
     applyTexts();
@@ -383,8 +383,9 @@ bool Preglednik::writeBack(bool closing)
     if (!rows_.hasCurrent() || !text1_->document()->isModified()) return true;
     QString reason;
     if (writeField(&reason)) return true;
-    const bool settled = editrescue::settle(this, text1_->toPlainText(), reason, !closing,
-                                            [this](QString* why) { return writeField(why); });
+    const bool settled =
+        editrescue::settle(program_.dialogs(), this, text1_->toPlainText(), reason, !closing,
+                           [this](QString* why) { return writeField(why); });
     if (settled) text1_->document()->setModified(false);
     return settled;
 }
@@ -392,7 +393,7 @@ bool Preglednik::writeBack(bool closing)
 void Preglednik::editClicked()
 {
     editMode_ = true;
-    appwindows::closeIntro();
+    program_.closeIntro();
     text1_->setReadOnly(false);
 }
 
@@ -404,8 +405,8 @@ void Preglednik::speedClicked()
 
 QWidget* Preglednik::allFiguresClicked()
 {
-    QWidget* figures = appwindows::openFrom(nullptr, QStringLiteral("frmSveFig"));
-    if (figures) figures->setWindowTitle(mnuSvefig_->text());
+    QWidget* figures = program_.openFrom(nullptr, program_.allFiguresWindow());
+    figures->setWindowTitle(mnuSvefig_->text());
     return figures;
 }
 
@@ -414,12 +415,6 @@ void Preglednik::closeEvent(QCloseEvent* event)
     writeBack(true); // closing always ends, once the user has settled a refused edit
     proba_.stop();
     event->accept();
-}
-
-void registerPreglednik()
-{
-    registerFrmSveFig(); // the viewer's menu opens it
-    appwindows::registerWindow(QStringLiteral("Preglednik"), [] { return new Preglednik; });
 }
 
 } // namespace orvinel

@@ -20,6 +20,7 @@ namespace orvinel
 {
 
 class OvalPoint;
+class Program;
 
 // The record navigator: first, previous, a caption, next, last.
 class RecordNavigator : public QFrame
@@ -46,7 +47,7 @@ class Preglednik : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit Preglednik(QWidget* parent = nullptr);
+    explicit Preglednik(Program& program, QWidget* parent = nullptr);
     ~Preglednik() override;
 
     // The user's actions, as the navigator and the menu call them.
@@ -79,6 +80,7 @@ private:
     void render();
     bool writeField(QString* reason);
 
+    Program& program_;
     Recordset rows_;
     // Edits go to the database the rows came from, even if another one is opened meanwhile.
     std::shared_ptr<sqlite3> connection_;
@@ -95,7 +97,5 @@ private:
     QAction* mnuSvefig_ = nullptr;
     QAction* mnuClose_ = nullptr;
 };
-
-void registerPreglednik();
 
 } // namespace orvinel

@@ -1,17 +1,19 @@
 #include "zmaj.h"
 
-#include "appwindows.h"
 #include "cavereport.h"
+#include "geomancija.h"
 #include "housereadings.h"
 #include "languagelocale.h"
 #include "languagetable.h"
 #include "ovalpoint.h"
 #include "placement.h"
+#include "program.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
 #include "twips.h"
+#include "userdialogs.h"
 
 #include <QApplication>
 #include <QDate>
@@ -69,16 +71,10 @@ QFont designFont(const char* face, double points)
     return font;
 }
 
-QWidget* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->inherits("orvinel::geomancija")) return w;
-    return nullptr;
-}
-
 } // namespace
 
-zmaj::zmaj(QWidget* parent) : QMainWindow(parent)
+zmaj::zmaj(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program), question_(program.recorder())
 {
     setObjectName(QStringLiteral("zmaj"));
     // Fixed single border, neither minimise nor maximise.
@@ -221,8 +217,9 @@ void zmaj::openOut()
     text1_[reading_.textChoice() - 1]->show();
     zmajCom_->show();
     // The answer is out: the journal keeps it.
-    question_.recorded(
-        journalhooks::caveAnswered({QDateTime::currentDateTime(), shared().languageCode,
+    if (ReadingRecorder* recorder = program_.recorder())
+        question_.recorded(
+            recorder->caveAnswered({QDateTime::currentDateTime(), shared().languageCode,
                                     reading_.figureNumber(), reading_.textChoice()}));
     // The cave opens out about its middle, not towards one side.
     adjustSize();
@@ -241,12 +238,8 @@ void zmaj::mnuTiskClicked()
     QCoreApplication::processEvents();
     if (!self) return;
     TiskajFigure();
-    QPointer<rtfViewer> document =
-        qobject_cast<rtfViewer*>(appwindows::window(QStringLiteral("rtfViewer")));
-    if (!document) return;
-    const QString answer = askQuestion
-                               ? askQuestion(this, questionPrompt_)
-                               : QInputDialog::getText(this, windowTitle(), questionPrompt_);
+    QPointer<rtfViewer> document = program_.documentWindow();
+    const QString answer = program_.dialogs().askText(this, windowTitle(), questionPrompt_);
     if (!self || !document) return;
     question_.given(answer);
     const QString date = shortDate(shared().languageCode, QDate::currentDate());
@@ -254,12 +247,7 @@ void zmaj::mnuTiskClicked()
     writeCaveReport(*document, answer, date, sketch_,
                     text1_[reading_.textChoice() - 1]->toPlainText());
     // Shown again, a document window the user minimised comes back with the new report.
-    appwindows::openFrom(mainWindow(), QStringLiteral("rtfViewer"));
-}
-
-void registerZmaj()
-{
-    appwindows::registerWindow(QStringLiteral("zmaj"), [] { return new zmaj; });
+    program_.openFrom(program_.mainWindow(), document);
 }
 
 } // namespace orvinel

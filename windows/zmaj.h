@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cavereading.h"
-#include "journalhooks.h"
+#include "readingrecorder.h"
 #include "recordset.h"
 
 #include <QMainWindow>
@@ -19,6 +19,7 @@ namespace orvinel
 {
 
 class OvalPoint;
+class Program;
 
 // The dragon's cave: one figure drawn by chance appears point by point on a black field, then
 // its name and one of its four texts; the menu writes it into the document window.
@@ -26,11 +27,8 @@ class zmaj : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit zmaj(QWidget* parent = nullptr);
+    explicit zmaj(Program& program, QWidget* parent = nullptr);
     ~zmaj() override;
-
-    // The question of the report; tests answer it without a dialog.
-    static inline std::function<QString(QWidget* parent, const QString& prompt)> askQuestion;
 
     const CaveReading& reading() const { return reading_; }
     const CaveSketch& sketch() const { return sketch_; }
@@ -53,10 +51,11 @@ private:
     void drawFigure();
     void openOut();
 
+    Program& program_;
     CaveReading reading_;
     CaveSketch sketch_;
     Recordset codeRow_;
-    journalhooks::PendingQuestion question_; // the journal's entry of this visit
+    PendingQuestion question_; // the journal's entry of this visit
     QString questionPrompt_;
     QTimer proba_;
     int narrowWidth_ = 0; // pixels
@@ -70,7 +69,5 @@ private:
     QAction* mnuTisk_ = nullptr;
     QAction* mnuClose_ = nullptr;
 };
-
-void registerZmaj();
 
 } // namespace orvinel

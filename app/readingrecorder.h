@@ -6,12 +6,8 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 
-// Where the windows tell the reading journal what the user read. The windows call the three
-// notices below; they do nothing until the program installs its journal at start-up (tests
-// install their own), so the windows depend on no store.
-namespace orvinel::journalhooks
+namespace orvinel
 {
 
 struct ChartRevealed {
@@ -28,33 +24,36 @@ struct CaveAnswered {
     int answer = 0;       // 1..4
 };
 
-struct Hooks {
+// Where the windows tell what the user read: the program passes the reading journal in, so
+// that the windows depend on no store; without one nothing is recorded.
+class ReadingRecorder
+{
+public:
+    virtual ~ReadingRecorder() = default;
     // Each gives the id of the entry it made, 0 when nothing was recorded.
-    std::function<qint64(const ChartRevealed&)> chartRevealed;
-    std::function<qint64(const CaveAnswered&)> caveAnswered;
+    virtual qint64 chartRevealed(const ChartRevealed& chart) = 0;
+    virtual qint64 caveAnswered(const CaveAnswered& cave) = 0;
     // The question the user gave for the report of that entry.
-    std::function<void(qint64 entry, const QString& question)> questionGiven;
+    virtual void questionGiven(qint64 entry, const QString& question) = 0;
 };
-
-void install(Hooks hooks);
-
-qint64 chartRevealed(const ChartRevealed& chart);
-qint64 caveAnswered(const CaveAnswered& cave);
-void questionGiven(qint64 entry, const QString& question);
 
 // The question of one reading: given before the reading is recorded (a report written while
 // the chart still appears), it waits and goes with the entry when that is made.
 class PendingQuestion
 {
 public:
+    explicit PendingQuestion(ReadingRecorder* recorder) : recorder_(recorder) {}
     void reset();
     void recorded(qint64 entry); // the reading's entry, 0 when none was made
     void given(const QString& question);
 
 private:
+    void pass(const QString& question);
+
+    ReadingRecorder* recorder_;
     qint64 entry_ = 0;
     bool waiting_ = false;
     QString question_;
 };
 
-} // namespace orvinel::journalhooks
+} // namespace orvinel

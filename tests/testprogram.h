@@ -1,0 +1,78 @@
+#pragma once
+
+// The program's windows as tests use them: a program object with dialogs the test scripts.
+
+#include "program.h"
+#include "userdialogs.h"
+
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace orvinel::testsupport
+{
+
+// The dialogs as a test scripts them; a question that is not scripted goes to the real dialog,
+// which a test answers as a user would.
+class ScriptedDialogs : public DesktopDialogs
+{
+public:
+    std::function<QString(const QString& prompt)> text;
+    std::function<bool(const QString& question)> confirmation;
+    std::function<editrescue::Choice(const QString& reason, bool mayStay)> rescue;
+    std::function<bool(const QUrl& url)> url;
+    QStringList told;
+
+    QString askText(QWidget* parent, const QString& title, const QString& prompt) override
+    {
+        return text ? text(prompt) : DesktopDialogs::askText(parent, title, prompt);
+    }
+    bool confirm(QWidget* parent, const QString& title, const QString& question) override
+    {
+        return confirmation ? confirmation(question)
+                            : DesktopDialogs::confirm(parent, title, question);
+    }
+    void tell(QWidget*, const QString&, const QString& message) override { told << message; }
+    editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override
+    {
+        return rescue ? rescue(reason, mayStay)
+                      : DesktopDialogs::rescueEdit(parent, reason, mayStay);
+    }
+    bool openUrl(const QUrl& address) override { return url ? url(address) : false; }
+};
+
+// A program without the intro: start-up opens the database and shows the main window.
+struct TestProgram {
+    explicit TestProgram(ReadingRecorder* recorder = nullptr)
+        : program(dialogs, recorder, Program::Options{false})
+    {
+    }
+    ScriptedDialogs dialogs;
+    Program program;
+};
+
+} // namespace orvinel::testsupport
+
+namespace orvinel::testsupport
+{
+
+// A program whose start-up counts the intros it would show and shows none.
+class CountingProgram : public Program
+{
+public:
+    explicit CountingProgram(UserDialogs& dialogs) : Program(dialogs) {}
+    int intros = 0;
+
+protected:
+    void showIntro() override { ++intros; }
+};
+
+// The test's one program, made at the first call (with the recorder of that call).
+inline TestProgram& app(ReadingRecorder* recorder = nullptr)
+{
+    static TestProgram* program = new TestProgram(recorder);
+    return *program;
+}
+
+} // namespace orvinel::testsupport

@@ -1,0 +1,215 @@
+#include "program.h"
+
+#include "analysiswindow.h"
+#include "anima.h"
+#include "frmboja.h"
+#include "frmhelp.h"
+#include "frmsvefig.h"
+#include "geoman.h"
+#include "geomancija.h"
+#include "journalwindow.h"
+#include "kontakt.h"
+#include "preglednik.h"
+#include "rtfviewer.h"
+#include "sharedvalues.h"
+#include "usercopy.h"
+#include "zmaj.h"
+
+namespace orvinel
+{
+
+Program::Program(UserDialogs& dialogs, ReadingRecorder* recorder, Options options)
+    : dialogs_(dialogs), recorder_(recorder), options_(options)
+{
+}
+
+Program::~Program()
+{
+    // The windows outlive no owner: they hold references to it.
+    for (const QPointer<QWidget>& w : open_)
+        delete w.data();
+    delete intro_.data();
+    delete main_.data();
+}
+
+void Program::Main()
+{
+    geoman::readSettings();
+    Q_EMIT started();
+    if (options_.intro)
+        showIntro();
+    else if (openReadingDatabaseOrQuit())
+        showMainWindow();
+}
+
+bool Program::openReadingDatabaseOrQuit()
+{
+    return geoman::openReadingDatabaseOrQuit();
+}
+
+void Program::showIntro()
+{
+    if (intro_) intro_->close();
+    auto* intro = new anima;
+    intro->setAttribute(Qt::WA_DeleteOnClose);
+    setIntro(intro);
+    // The database opens once the first frame is up, so start-up shows something at once.
+    connect(intro, &anima::firstFrameShown, this, [this] {
+        if (!openReadingDatabaseOrQuit() && intro_) intro_->close();
+    });
+    intro->show();
+}
+
+void Program::setIntro(anima* intro)
+{
+    intro_ = intro;
+    connect(intro, &anima::finished, this, [this] { showMainWindow(); });
+}
+
+geomancija* Program::showMainWindow()
+{
+    auto* window = new geomancija(*this);
+    window->show();
+    return window;
+}
+
+geomancija* Program::mainWindow() const
+{
+    return main_;
+}
+
+void Program::setMainWindow(geomancija* window)
+{
+    main_ = window;
+}
+
+anima* Program::intro() const
+{
+    return intro_;
+}
+
+void Program::stopIntroMusic()
+{
+    if (intro_) intro_->animation().stopMusic();
+}
+
+void Program::closeIntro()
+{
+    if (intro_) intro_->close();
+}
+
+template <class T, class Make> T* Program::obtain(Make make)
+{
+    if (T* w = existing<T>()) return w;
+    T* w = make();
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    open_.removeAll(nullptr);
+    open_.append(w);
+    return w;
+}
+
+rtfViewer* Program::documentWindow()
+{
+    return obtain<rtfViewer>([] {
+        // The file dialogs start in the program folder only where the user may write there.
+        const QString folder = usercopy::writable(geoman::programFolder())
+                                   ? geoman::programFolder()
+                                   : usercopy::documentsFolder();
+        return new rtfViewer({shared().languageCode, shared().sharedFont.font, folder});
+    });
+}
+
+zmaj* Program::cave()
+{
+    return obtain<zmaj>([this] { return new zmaj(*this); });
+}
+
+Preglednik* Program::viewer()
+{
+    return obtain<Preglednik>([this] { return new Preglednik(*this); });
+}
+
+Frmboja* Program::settingsWindow()
+{
+    return obtain<Frmboja>([] { return new Frmboja; });
+}
+
+frmHelp* Program::helpWindow()
+{
+    return obtain<frmHelp>([] { return new frmHelp; });
+}
+
+Kontakt* Program::contactWindow()
+{
+    return obtain<Kontakt>([this] { return new Kontakt(dialogs_); });
+}
+
+frmSveFig* Program::allFiguresWindow()
+{
+    return obtain<frmSveFig>([] { return new frmSveFig; });
+}
+
+JournalWindow* Program::journalWindow()
+{
+    return obtain<JournalWindow>([this] { return new JournalWindow(*this); });
+}
+
+QWidget* Program::openFrom(QWidget* from, QWidget* window)
+{
+    if (from) {
+        QPointer<QWidget> main(from);
+        connect(window, &QObject::destroyed, from, [main] {
+            if (main) {
+                main->showNormal();
+                main->raise();
+                main->activateWindow();
+            }
+        });
+    }
+    // A window the user minimised earlier comes back too; otherwise a report written into it
+    // would leave nothing on the screen once the main window minimises.
+    if (window->isMinimized())
+        window->showNormal();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+    if (from) from->showMinimized();
+    return window;
+}
+
+AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget* from)
+{
+    Q_UNUSED(from); // the chart stays in view: the window opens beside it, centred on the screen
+    auto* window = obtain<AnalysisWindow>([this] {
+        auto* w = new AnalysisWindow;
+        connect(w, &AnalysisWindow::shown, this,
+                [this](const analysis::HouseCodes& codes, int house) {
+                    analysisShown_ = Shown{codes, house};
+                });
+        return w;
+    });
+    window->setChart(codes);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+int Program::analysisShownFor(const analysis::HouseCodes& codes) const
+{
+    return analysisShown_ && analysisShown_->codes == codes ? analysisShown_->quesited : -1;
+}
+
+void Program::forgetAnalysis()
+{
+    analysisShown_.reset();
+}
+
+void Program::flushEdits()
+{
+    if (auto* w = existing<Frmboja>()) w->flushInterval();
+    if (auto* w = existing<Preglednik>()) w->writeBack(true);
+}
+
+} // namespace orvinel

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "chartanalysis.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
+
+namespace orvinel
+{
+
+class AnalysisWindow;
+class Frmboja;
+class JournalWindow;
+class Kontakt;
+class Preglednik;
+class ReadingRecorder;
+class UserDialogs;
+class anima;
+class frmHelp;
+class frmSveFig;
+class geomancija;
+class rtfViewer;
+class zmaj;
+
+// The program's windows and their owner: start-up, the intro and the main window, and every
+// other window, created on first use (hidden) and reused while it is open. The windows reach
+// each other through it by direct calls, and receive the dialogs and the reading recorder from
+// it.
+class Program : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options {
+        bool intro = true; // without it, start-up opens the database and shows the main window
+    };
+    Program(UserDialogs& dialogs, ReadingRecorder* recorder, Options options);
+    Program(UserDialogs& dialogs, ReadingRecorder* recorder = nullptr)
+        : Program(dialogs, recorder, Options{})
+    {
+    }
+    ~Program() override;
+
+    UserDialogs& dialogs() const { return dialogs_; }
+    ReadingRecorder* recorder() const { return recorder_; }
+
+    // Start-up: the stored settings into the shared values, then the intro (or the main
+    // window). A language change runs it again.
+    void Main();
+    // Opens the database of the language in force as the program's one database. When even the
+    // Croatian file fails, tells the user which file and why, and ends the program (status 1).
+    bool openReadingDatabaseOrQuit();
+    geomancija* showMainWindow();
+    geomancija* mainWindow() const;
+    void setMainWindow(geomancija* window); // a main window says it is there
+
+    anima* intro() const;
+    // Makes an intro window the program's own (start-up makes one; tests give one with a music
+    // device of their own): it hands over to the main window at its end.
+    void setIntro(anima* intro);
+    void stopIntroMusic();
+    void closeIntro();
+
+    // The open window of a kind, or null.
+    template <class T> T* existing() const
+    {
+        for (const QPointer<QWidget>& w : open_)
+            if (auto* t = qobject_cast<T*>(w.data())) return t;
+        return nullptr;
+    }
+    // The open window of each kind, or a new hidden one.
+    rtfViewer* documentWindow();
+    zmaj* cave();
+    Preglednik* viewer();
+    Frmboja* settingsWindow();
+    frmHelp* helpWindow();
+    Kontakt* contactWindow();
+    frmSveFig* allFiguresWindow();
+    JournalWindow* journalWindow();
+
+    // Shows the window modeless, minimises `from` (if any) and brings it back to normal when
+    // the window closes. Returns the window.
+    QWidget* openFrom(QWidget* from, QWidget* window);
+
+    // Opens (or brings forward, showing this chart) the analysis of the fifteen codes of houses
+    // 1..15, beside the window `from`.
+    AnalysisWindow* openAnalysis(const analysis::HouseCodes& codes, QWidget* from = nullptr);
+    // The house chosen in the analysis of these codes, if it was opened for them: -1 when it
+    // was not, 0 when it was opened without a choice.
+    int analysisShownFor(const analysis::HouseCodes& codes) const;
+    // A new question: the analysis of the old chart no longer belongs to a report.
+    void forgetAnalysis();
+
+    // Work that must not be lost when the program ends at once (an edit not yet written back).
+    void flushEdits();
+
+Q_SIGNALS:
+    // Each run of start-up, the first and those of language changes.
+    void started();
+
+protected:
+    // Start-up's last step: the intro window, which hands over to the main window.
+    virtual void showIntro();
+
+private:
+    template <class T, class Make> T* obtain(Make make);
+
+    UserDialogs& dialogs_;
+    ReadingRecorder* recorder_;
+    Options options_;
+    QPointer<geomancija> main_;
+    QPointer<anima> intro_;
+    QList<QPointer<QWidget>> open_;
+    struct Shown {
+        analysis::HouseCodes codes{};
+        int quesited = 0;
+    };
+    std::optional<Shown> analysisShown_;
+};
+
+} // namespace orvinel

@@ -1,0 +1,47 @@
+#include "userdialogs.h"
+
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+namespace orvinel
+{
+
+QString DesktopDialogs::askText(QWidget* parent, const QString& title, const QString& prompt)
+{
+    return QInputDialog::getText(parent, title, prompt);
+}
+
+bool DesktopDialogs::confirm(QWidget* parent, const QString& title, const QString& question)
+{
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DesktopDialogs::tell(QWidget* parent, const QString& title, const QString& message)
+{
+    // A window of its own that waits for nobody, shown once the window that wanted it is on the
+    // screen (a main window minimising would take a child box with it).
+    auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    QTimer::singleShot(0, box, [box] {
+        box->show();
+        box->raise();
+        box->activateWindow();
+    });
+}
+
+editrescue::Choice DesktopDialogs::rescueEdit(QWidget* parent, const QString& reason, bool mayStay)
+{
+    return editrescue::askWithDialog(parent, reason, mayStay);
+}
+
+bool DesktopDialogs::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+} // namespace orvinel

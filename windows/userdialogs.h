@@ -1,0 +1,43 @@
+#pragma once
+
+#include "editrescue.h"
+
+#include <QString>
+
+class QUrl;
+class QWidget;
+
+namespace orvinel
+{
+
+// Everything a window asks of the user or hands to the desktop, in one place: the program
+// passes the real dialogs to its windows, tests pass a double that answers as they script it.
+class UserDialogs
+{
+public:
+    virtual ~UserDialogs() = default;
+
+    // A line of text (the question a report is written for); empty when the user gives none.
+    virtual QString askText(QWidget* parent, const QString& title, const QString& prompt) = 0;
+    // Yes or No, No being the default.
+    virtual bool confirm(QWidget* parent, const QString& title, const QString& question) = 0;
+    // A message that waits for nobody.
+    virtual void tell(QWidget* parent, const QString& title, const QString& message) = 0;
+    // What to do with an edit the database refused; Stay is offered only when mayStay.
+    virtual editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) = 0;
+    // A web or mail address, handed to the desktop; false when nothing could take it.
+    virtual bool openUrl(const QUrl& url) = 0;
+};
+
+// The dialogs as the user meets them.
+class DesktopDialogs : public UserDialogs
+{
+public:
+    QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& question) override;
+    void tell(QWidget* parent, const QString& title, const QString& message) override;
+    editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
+    bool openUrl(const QUrl& url) override;
+};
+
+} // namespace orvinel
