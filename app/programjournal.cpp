@@ -3,6 +3,7 @@
 #include "journal.h"
 #include "journalhooks.h"
 #include "languagetable.h"
+#include "logging.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "usercopy.h"
@@ -67,7 +68,7 @@ void tell(const QString& message)
     if (g_tell)
         g_tell(message);
     else
-        qWarning("%s", qPrintable(message));
+        qCWarning(lcOrvinel, "%s", qPrintable(message));
 }
 
 void wasNotWritten()
