@@ -1,6 +1,7 @@
 #include "journal.h"
 
 #include "sqlitecheck.h"
+#include "sqlitehandles.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,26 +37,19 @@ const char* const kColumns =
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
-QString errorOf(sqlite3* db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
 // A statement that returns one integer (a pragma, a count); rc gives how it went.
 qint64 scalar(sqlite3* db, const char* sql, int* rc)
 {
-    sqlite3_stmt* stmt = nullptr;
-    *rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    sqlite::Statement stmt(db, sql, rc);
     if (*rc != SQLITE_OK) return 0;
     qint64 value = 0;
-    *rc = sqlite3_step(stmt);
+    *rc = stmt.step();
     if (*rc == SQLITE_ROW) {
-        value = sqlite3_column_int64(stmt, 0);
+        value = stmt.int64At(0);
         *rc = SQLITE_OK;
     } else if (*rc == SQLITE_DONE) {
         *rc = SQLITE_OK;
     }
-    sqlite3_finalize(stmt);
     return value;
 }
 
@@ -76,7 +70,7 @@ Attempt examine(sqlite3* db, QString* reason, qint64* tables)
     if (rc != SQLITE_OK) return verdict(rc);
     *tables = scalar(db, "select count(*) from sqlite_master", &rc);
     if (rc != SQLITE_OK) {
-        *reason = errorOf(db);
+        *reason = sqlite::errorText(db);
         return verdict(rc);
     }
     if (*tables > 0) {
@@ -90,9 +84,9 @@ Attempt examine(sqlite3* db, QString* reason, qint64* tables)
 }
 
 // Opens the file (creating it, owner only, when absent) and checks that it is a sound journal.
-Attempt attempt(const QString& path, sqlite3** out, QString* reason)
+Attempt attempt(const QString& path, sqlite::Connection* out, QString* reason)
 {
-    *out = nullptr;
+    out->reset();
     if (!QFileInfo::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -111,36 +105,30 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
     bool checked = false;
     qint64 tables = 0;
     if (QFileInfo(path).size() > 0) {
-        sqlite3* look = nullptr;
-        if (sqlite3_open_v2(name.constData(), &look, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-            sqlite3_busy_timeout(look, Journal::kBusyTimeoutMs);
-            const Attempt seen = examine(look, reason, &tables);
-            sqlite3_close_v2(look);
+        sqlite::Connection look;
+        if (sqlite::open(name, SQLITE_OPEN_READONLY, &look) == SQLITE_OK) {
+            sqlite3_busy_timeout(look.get(), Journal::kBusyTimeoutMs);
+            const Attempt seen = examine(look.get(), reason, &tables);
+            look.reset();
             if (seen == Attempt::Damaged || seen == Attempt::Busy) return seen;
             // Failed: a journal whose log is gone cannot be read without writing; the
             // connection below looks at it (there is no log it could copy).
             checked = seen == Attempt::Opened;
-        } else {
-            sqlite3_close_v2(look);
         }
     }
 
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite::Connection connection;
+    int rc = sqlite::open(name, SQLITE_OPEN_READWRITE, &connection);
+    sqlite3* db = connection.get();
     if (rc != SQLITE_OK) {
-        *reason = db ? errorOf(db) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close_v2(db);
+        *reason = sqlite::errorText(db, rc);
         // A file that cannot even be opened (a folder in its place, no rights) is not set aside.
         return Attempt::Failed;
     }
     sqlite3_busy_timeout(db, Journal::kBusyTimeoutMs);
-    auto fail = [&](Attempt how) {
-        sqlite3_close_v2(db);
-        return how;
-    };
     if (!checked) {
         const Attempt seen = examine(db, reason, &tables);
-        if (seen != Attempt::Opened) return fail(seen);
+        if (seen != Attempt::Opened) return seen;
     }
     if (tables == 0) {
         // A new (or empty) file: the schema, in one transaction.
@@ -154,7 +142,7 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
             *reason = QString::fromUtf8(message ? message : sqlite3_errstr(rc));
             sqlite3_free(message);
             sqlite3_exec(db, "rollback", nullptr, nullptr, nullptr);
-            return fail(sqlitecheck::isBusy(rc) ? Attempt::Busy : Attempt::Failed);
+            return sqlitecheck::isBusy(rc) ? Attempt::Busy : Attempt::Failed;
         }
     }
 
@@ -163,7 +151,7 @@ Attempt attempt(const QString& path, sqlite3** out, QString* reason)
     // change.
     sqlite3_exec(db, "pragma journal_mode = wal; pragma synchronous = normal", nullptr, nullptr,
                  nullptr);
-    *out = db;
+    *out = std::move(connection);
     return Attempt::Opened;
 }
 
@@ -178,35 +166,22 @@ QString asideName(const QString& path)
     return name;
 }
 
-QString textOf(sqlite3_stmt* stmt, int column)
-{
-    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                             sqlite3_column_bytes(stmt, column));
-}
-
-JournalEntry readEntry(sqlite3_stmt* stmt)
+JournalEntry readEntry(const sqlite::Statement& stmt)
 {
     JournalEntry e;
-    e.id = sqlite3_column_int64(stmt, 0);
-    e.kind =
-        sqlite3_column_int(stmt, 1) == 1 ? JournalEntry::Kind::Cave : JournalEntry::Kind::Chart;
-    e.when = QDateTime::fromMSecsSinceEpoch(sqlite3_column_int64(stmt, 2));
-    e.language = textOf(stmt, 3);
-    e.mode = sqlite3_column_int(stmt, 4);
-    const QString codes = textOf(stmt, 5);
+    e.id = stmt.int64At(0);
+    e.kind = stmt.intAt(1) == 1 ? JournalEntry::Kind::Cave : JournalEntry::Kind::Chart;
+    e.when = QDateTime::fromMSecsSinceEpoch(stmt.int64At(2));
+    e.language = stmt.textAt(3);
+    e.mode = stmt.intAt(4);
+    const QString codes = stmt.textAt(5);
     const auto parts = QStringView(codes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int h = 0; h < 15 && h < parts.size(); ++h)
         e.codes[h] = FigureCode(parts[h].toInt());
-    e.caveNumber = sqlite3_column_int(stmt, 6);
-    e.caveAnswer = sqlite3_column_int(stmt, 7);
-    if (sqlite3_column_type(stmt, 8) != SQLITE_NULL) e.question = textOf(stmt, 8);
+    e.caveNumber = stmt.intAt(6);
+    e.caveAnswer = stmt.intAt(7);
+    if (!stmt.isNull(8)) e.question = stmt.textAt(8);
     return e;
-}
-
-void bindText(sqlite3_stmt* stmt, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
 }
 
 } // namespace
@@ -220,7 +195,7 @@ Journal::Opened Journal::open(const QString& path)
 {
     Opened result;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    sqlite3* db = nullptr;
+    sqlite::Connection db;
     QString reason;
     Attempt first = attempt(path, &db, &reason);
     if (first == Attempt::Damaged) {
@@ -241,11 +216,11 @@ Journal::Opened Journal::open(const QString& path)
     } else if (first != Attempt::Opened) {
         result.reason = reason;
     }
-    if (first == Attempt::Opened) result.journal.reset(new Journal(db, path));
+    if (first == Attempt::Opened) result.journal.reset(new Journal(std::move(db), path));
     return result;
 }
 
-Journal::Journal(sqlite3* db, QString path) : db_(db), path_(std::move(path))
+Journal::Journal(sqlite::Connection db, QString path) : db_(std::move(db)), path_(std::move(path))
 {
     begin_ = prepare("begin immediate");
     commit_ = prepare("commit");
@@ -259,27 +234,19 @@ Journal::Journal(sqlite3* db, QString path) : db_(db), path_(std::move(path))
     delete_ = prepare("delete from entries where id = ?");
 }
 
-Journal::~Journal()
+// The statements go before the connection (they are declared after it).
+Journal::~Journal() = default;
+
+sqlite::Statement Journal::prepare(const char* sql) const
 {
-    for (sqlite3_stmt* stmt : {begin_, commit_, rollback_, insertChart_, insertCave_,
-                               updateQuestion_, updateNote_, delete_})
-        sqlite3_finalize(stmt);
-    sqlite3_close_v2(db_);
+    return sqlite::Statement(db_.get(), sql);
 }
 
-sqlite3_stmt* Journal::prepare(const char* sql) const
+bool Journal::change(sqlite::Statement& stmt)
 {
-    sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
-    return stmt;
-}
-
-bool Journal::change(sqlite3_stmt* stmt)
-{
-    auto run = [](sqlite3_stmt* s) {
-        if (!s) return SQLITE_MISUSE;
-        const int rc = sqlite3_step(s);
-        sqlite3_reset(s);
+    auto run = [](sqlite::Statement& s) {
+        const int rc = s.step();
+        s.reset();
         return rc;
     };
     int rc = run(begin_);
@@ -287,13 +254,13 @@ bool Journal::change(sqlite3_stmt* stmt)
         rc = run(stmt);
         if (rc == SQLITE_DONE) rc = run(commit_);
         if (rc != SQLITE_DONE) {
-            lastError_ = errorOf(db_);
+            lastError_ = sqlite::errorText(db_.get());
             run(rollback_);
         }
     } else {
-        lastError_ = errorOf(db_);
+        lastError_ = sqlite::errorText(db_.get());
     }
-    if (stmt) sqlite3_clear_bindings(stmt);
+    stmt.clearBindings();
     if (rc != SQLITE_DONE) return false;
     ++changes_;
     Q_EMIT changed();
@@ -310,86 +277,84 @@ qint64 Journal::recordChart(const QDateTime& when, const QString& language, int 
         if (!list.isEmpty()) list += QLatin1Char(' ');
         list += QString::number(code);
     }
-    sqlite3_bind_int64(insertChart_, 1, when.toMSecsSinceEpoch());
-    bindText(insertChart_, 2, language);
-    sqlite3_bind_int(insertChart_, 3, mode);
-    bindText(insertChart_, 4, list);
-    return change(insertChart_) ? sqlite3_last_insert_rowid(db_) : 0;
+    insertChart_.bindInt(1, when.toMSecsSinceEpoch());
+    insertChart_.bindText(2, language);
+    insertChart_.bindInt(3, mode);
+    insertChart_.bindText(4, list);
+    return change(insertChart_) ? sqlite3_last_insert_rowid(db_.get()) : 0;
 }
 
 qint64 Journal::recordCave(const QDateTime& when, const QString& language, int caveNumber,
                            int caveAnswer)
 {
     if (!insertCave_) return 0;
-    sqlite3_bind_int64(insertCave_, 1, when.toMSecsSinceEpoch());
-    bindText(insertCave_, 2, language);
-    sqlite3_bind_int(insertCave_, 3, caveNumber);
-    sqlite3_bind_int(insertCave_, 4, caveAnswer);
-    return change(insertCave_) ? sqlite3_last_insert_rowid(db_) : 0;
+    insertCave_.bindInt(1, when.toMSecsSinceEpoch());
+    insertCave_.bindText(2, language);
+    insertCave_.bindInt(3, caveNumber);
+    insertCave_.bindInt(4, caveAnswer);
+    return change(insertCave_) ? sqlite3_last_insert_rowid(db_.get()) : 0;
 }
 
 bool Journal::setQuestion(qint64 id, const QString& question)
 {
     if (!updateQuestion_) return false;
-    bindText(updateQuestion_, 1, question);
-    sqlite3_bind_int64(updateQuestion_, 2, id);
-    return change(updateQuestion_) && sqlite3_changes(db_) == 1;
+    updateQuestion_.bindText(1, question);
+    updateQuestion_.bindInt(2, id);
+    return change(updateQuestion_) && sqlite3_changes(db_.get()) == 1;
 }
 
 bool Journal::setNote(qint64 id, const QString& note)
 {
     if (!updateNote_) return false;
-    bindText(updateNote_, 1, note);
-    sqlite3_bind_int64(updateNote_, 2, id);
-    return change(updateNote_) && sqlite3_changes(db_) == 1;
+    updateNote_.bindText(1, note);
+    updateNote_.bindInt(2, id);
+    return change(updateNote_) && sqlite3_changes(db_.get()) == 1;
 }
 
 bool Journal::remove(qint64 id)
 {
     if (!delete_) return false;
-    sqlite3_bind_int64(delete_, 1, id);
-    return change(delete_) && sqlite3_changes(db_) == 1;
+    delete_.bindInt(1, id);
+    return change(delete_) && sqlite3_changes(db_.get()) == 1;
 }
 
 QList<JournalEntry> Journal::list() const
 {
     QList<JournalEntry> entries;
     const QByteArray sql = QByteArray(kColumns) + " from entries order by created desc, id desc";
-    sqlite3_stmt* stmt = prepare(sql.constData());
+    sqlite::Statement stmt = prepare(sql.constData());
     if (!stmt) return entries;
     entries.reserve(count());
-    while (sqlite3_step(stmt) == SQLITE_ROW)
+    while (stmt.step() == SQLITE_ROW)
         entries.append(readEntry(stmt));
-    sqlite3_finalize(stmt);
     return entries;
 }
 
 std::optional<JournalEntry> Journal::entry(qint64 id) const
 {
     const QByteArray sql = QByteArray(kColumns) + ", note from entries where id = ?";
-    sqlite3_stmt* stmt = prepare(sql.constData());
+    sqlite::Statement stmt = prepare(sql.constData());
     if (!stmt) return std::nullopt;
-    sqlite3_bind_int64(stmt, 1, id);
+    stmt.bindInt(1, id);
     std::optional<JournalEntry> found;
-    if (sqlite3_step(stmt) == SQLITE_ROW) {
+    if (stmt.step() == SQLITE_ROW) {
         found = readEntry(stmt);
-        found->note = textOf(stmt, 9);
+        found->note = stmt.textAt(9);
     }
-    sqlite3_finalize(stmt);
     return found;
 }
 
 int Journal::count() const
 {
     int rc = SQLITE_OK;
-    return int(scalar(db_, "select count(*) from entries", &rc));
+    return int(scalar(db_.get(), "select count(*) from entries", &rc));
 }
 
 qint64 Journal::version() const
 {
     int rc = SQLITE_OK;
     // data_version moves with the commits of other connections, the counter with our own.
-    return (scalar(db_, "pragma data_version", &rc) << 32) + changes_;
+    return (scalar(db_.get(), "pragma data_version", &rc) << 32) + changes_;
 }
 
 } // namespace orvinel

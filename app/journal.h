@@ -1,6 +1,7 @@
 #pragma once
 
 #include "figuretable.h"
+#include "sqlitehandles.h"
 
 #include <QDateTime>
 #include <QList>
@@ -10,9 +11,6 @@
 #include <array>
 #include <memory>
 #include <optional>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace orvinel
 {
@@ -85,22 +83,22 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Journal(sqlite3* db, QString path);
-    bool change(sqlite3_stmt* stmt);
-    sqlite3_stmt* prepare(const char* sql) const;
+    Journal(sqlite::Connection db, QString path);
+    bool change(sqlite::Statement& stmt);
+    sqlite::Statement prepare(const char* sql) const;
 
-    sqlite3* db_ = nullptr;
+    sqlite::Connection db_;
     QString path_;
     QString lastError_;
     qint64 changes_ = 0;
-    sqlite3_stmt* begin_ = nullptr;
-    sqlite3_stmt* commit_ = nullptr;
-    sqlite3_stmt* rollback_ = nullptr;
-    sqlite3_stmt* insertChart_ = nullptr;
-    sqlite3_stmt* insertCave_ = nullptr;
-    sqlite3_stmt* updateQuestion_ = nullptr;
-    sqlite3_stmt* updateNote_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
+    sqlite::Statement begin_;
+    sqlite::Statement commit_;
+    sqlite::Statement rollback_;
+    sqlite::Statement insertChart_;
+    sqlite::Statement insertCave_;
+    sqlite::Statement updateQuestion_;
+    sqlite::Statement updateNote_;
+    sqlite::Statement delete_;
 };
 
 } // namespace orvinel

@@ -2,6 +2,7 @@
 
 #include "settingsstore.h"
 #include "sqlitecheck.h"
+#include "sqlitehandles.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -20,26 +21,6 @@ const char* const kRequiredTables[] = {"geomancija", "posao", "afirmacije", "zma
 
 int g_busyTimeoutMs = ReadingDatabase::kDefaultBusyTimeoutMs;
 
-QString errorOf(sqlite3* db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
-QVariant valueAt(sqlite3_stmt* stmt, int column)
-{
-    switch (sqlite3_column_type(stmt, column)) {
-    case SQLITE_INTEGER:
-        return QVariant::fromValue<qlonglong>(sqlite3_column_int64(stmt, column));
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, column);
-    case SQLITE_NULL:
-        return {};
-    default:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)),
-                                 sqlite3_column_bytes(stmt, column));
-    }
-}
-
 bool isBareName(const QString& text)
 {
     static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
@@ -48,27 +29,20 @@ bool isBareName(const QString& text)
 
 bool tableExists(sqlite3* db, const QString& table)
 {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, "select 1 from sqlite_master where type='table' and name=?", -1,
-                           &stmt, nullptr) != SQLITE_OK)
-        return false;
-    const QByteArray utf8 = table.toUtf8();
-    sqlite3_bind_text(stmt, 1, utf8.constData(), utf8.size(), SQLITE_TRANSIENT);
-    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
-    sqlite3_finalize(stmt);
-    return found;
+    sqlite::Statement find(db, "select 1 from sqlite_master where type='table' and name=?");
+    if (!find) return false;
+    find.bindText(1, table);
+    return find.step() == SQLITE_ROW;
 }
 
 QString primaryKeyOf(sqlite3* db, const QString& table)
 {
-    sqlite3_stmt* stmt = nullptr;
     const QByteArray sql = "pragma table_info(\"" + table.toUtf8() + "\")";
-    if (sqlite3_prepare_v2(db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK) return {};
+    sqlite::Statement info(db, sql.constData());
+    if (!info) return {};
     QString key;
-    while (sqlite3_step(stmt) == SQLITE_ROW)
-        if (sqlite3_column_int(stmt, 5) == 1)
-            key = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
-    sqlite3_finalize(stmt);
+    while (info.step() == SQLITE_ROW)
+        if (info.intAt(5) == 1) key = info.textAt(1);
     return key;
 }
 
@@ -116,13 +90,14 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
         if (reason) *reason = QStringLiteral("not a file");
         return nullptr;
     }
-    sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
-    std::shared_ptr<sqlite3> db(raw, [](sqlite3* d) { sqlite3_close_v2(d); });
+    sqlite::Connection opened;
+    const int rc = sqlite::open(QFile::encodeName(path), flags, &opened);
     if (rc != SQLITE_OK) {
-        if (reason) *reason = raw ? errorOf(raw) : QString::fromUtf8(sqlite3_errstr(rc));
+        if (reason) *reason = sqlite::errorText(opened.get(), rc);
         return nullptr;
     }
+    std::shared_ptr<sqlite3> db(std::move(opened));
+    sqlite3* raw = db.get();
     sqlite3_busy_timeout(raw, g_busyTimeoutMs);
     sqlite3_key(raw, key.constData(), key.size());
     // A wrong key or a damaged first page shows at the first read; a file that another program
@@ -130,7 +105,7 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
     const int first =
         sqlite3_exec(raw, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if (first != SQLITE_OK) {
-        if (reason) *reason = errorOf(raw);
+        if (reason) *reason = sqlite::errorText(raw);
         if (busy) *busy = sqlitecheck::isBusy(first);
         return nullptr;
     }
@@ -200,26 +175,16 @@ bool ReadingDatabase::execute(const QString& sql, QString* reason)
 
 bool ReadingDatabase::execute(const QString& sql, const QVariantList& values, QString* reason)
 {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        if (reason) *reason = errorOf(db_.get());
+    sqlite::Statement stmt(db_.get(), sql.toUtf8().constData());
+    if (!stmt) {
+        if (reason) *reason = sqlite::errorText(db_.get());
         return false;
     }
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& v = values[i];
-        if (v.isNull()) {
-            sqlite3_bind_null(stmt, i + 1);
-        } else if (v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong) {
-            sqlite3_bind_int64(stmt, i + 1, v.toLongLong());
-        } else {
-            const QByteArray text = v.toString().toUtf8();
-            sqlite3_bind_text(stmt, i + 1, text.constData(), text.size(), SQLITE_TRANSIENT);
-        }
-    }
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
+    for (int i = 0; i < values.size(); ++i)
+        stmt.bind(i + 1, values[i]);
+    const int rc = stmt.step();
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-    if (reason) *reason = errorOf(db_.get());
+    if (reason) *reason = sqlite::errorText(db_.get());
     return false;
 }
 
@@ -235,31 +200,29 @@ Recordset ReadingDatabase::query(const QString& sqlOrTable, QString* reason) con
         }
         sql = QStringLiteral("select * from \"%1\" order by rowid").arg(sqlOrTable.trimmed());
     }
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db_.get(), sql.toUtf8().constData(), -1, &stmt, nullptr) != SQLITE_OK) {
-        if (reason) *reason = errorOf(db_.get());
+    sqlite::Statement stmt(db_.get(), sql.toUtf8().constData());
+    if (!stmt) {
+        if (reason) *reason = sqlite::errorText(db_.get());
         return set;
     }
-    const int columns = sqlite3_column_count(stmt);
+    const int columns = stmt.columnCount();
     QString table;
     bool oneTable = columns > 0;
     for (int c = 0; c < columns; ++c) {
-        set.columns_ << QString::fromUtf8(sqlite3_column_name(stmt, c));
-        const char* origin = sqlite3_column_table_name(stmt, c);
-        const QString t = origin ? QString::fromUtf8(origin) : QString();
+        set.columns_ << stmt.columnName(c);
+        const QString t = stmt.columnTable(c);
         if (t.isEmpty() || (c > 0 && t != table)) oneTable = false;
         table = t;
     }
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    while ((rc = stmt.step()) == SQLITE_ROW) {
         QVector<QVariant> row(columns);
         for (int c = 0; c < columns; ++c)
-            row[c] = valueAt(stmt, c);
+            row[c] = stmt.valueAt(c);
         set.rows_.append(row);
     }
-    sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE) {
-        if (reason) *reason = errorOf(db_.get());
+        if (reason) *reason = sqlite::errorText(db_.get());
         return Recordset();
     }
     if (oneTable) {

@@ -1,5 +1,7 @@
 #include "recordset.h"
 
+#include "sqlitehandles.h"
+
 #include <sqlcipher/sqlite3.h>
 
 namespace orvinel
@@ -48,18 +50,14 @@ bool Recordset::setField(const QString& column, const QVariant& value, QString* 
     // Names come from the statement's own columns; values travel as bound parameters.
     const QByteArray sql = "update \"" + table_.toUtf8() + "\" set \"" + column.toUtf8() +
                            "\" = ? where \"" + keyColumn_.toUtf8() + "\" = ?";
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-        return fail(QString::fromUtf8(sqlite3_errmsg(db.get())));
-    const QByteArray text = value.toString().toUtf8();
+    sqlite::Statement update(db.get(), sql.constData());
+    if (!update) return fail(sqlite::errorText(db.get()));
     if (value.isNull())
-        sqlite3_bind_null(stmt, 1);
+        update.bindNull(1);
     else
-        sqlite3_bind_text(stmt, 1, text.constData(), text.size(), SQLITE_TRANSIENT);
-    sqlite3_bind_int64(stmt, 2, rows_[position_][columns_.indexOf(keyColumn_)].toLongLong());
-    const int rc = sqlite3_step(stmt);
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) return fail(QString::fromUtf8(sqlite3_errmsg(db.get())));
+        update.bindText(1, value.toString());
+    update.bindInt(2, rows_[position_][columns_.indexOf(keyColumn_)].toLongLong());
+    if (update.step() != SQLITE_DONE) return fail(sqlite::errorText(db.get()));
     rows_[position_][c] = value;
     return true;
 }

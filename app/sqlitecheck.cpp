@@ -1,5 +1,7 @@
 #include "sqlitecheck.h"
 
+#include "sqlitehandles.h"
+
 #include <sqlcipher/sqlite3.h>
 
 namespace orvinel::sqlitecheck
@@ -12,20 +14,17 @@ bool isBusy(int rc)
 
 int quickCheck(sqlite3* db, QString* reason)
 {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db, "pragma quick_check", -1, &stmt, nullptr);
+    int rc = SQLITE_OK;
+    sqlite::Statement check(db, "pragma quick_check", &rc);
     if (rc != SQLITE_OK) {
-        if (reason) *reason = QString::fromUtf8(sqlite3_errmsg(db));
+        if (reason) *reason = sqlite::errorText(db);
         return rc;
     }
     QString verdict;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
-        if (verdict.isEmpty()) verdict = QString::fromUtf8(text ? text : "");
-    }
-    sqlite3_finalize(stmt);
+    while ((rc = check.step()) == SQLITE_ROW)
+        if (verdict.isEmpty()) verdict = check.textAt(0);
     if (rc != SQLITE_DONE) {
-        if (reason) *reason = QString::fromUtf8(sqlite3_errmsg(db));
+        if (reason) *reason = sqlite::errorText(db);
         return rc;
     }
     if (verdict == QLatin1String("ok")) return SQLITE_OK;

@@ -260,12 +260,12 @@ const std::array<CodePage, std::size(kPages)>& pages()
 
 } // namespace
 
-CodePage::CodePage(int number, const char16_t* high) : m_number(number), m_high(high)
+CodePage::CodePage(int number, const char16_t* high) : number_(number), high_(high)
 {
     for (int i = 0; i < 128; ++i) {
-        if (high[i] != 0xFFFD) m_reverse[m_reverseCount++] = {high[i], uint8_t(0x80 + i)};
+        if (high[i] != 0xFFFD) reverse_[reverseCount_++] = {high[i], uint8_t(0x80 + i)};
     }
-    std::sort(m_reverse, m_reverse + m_reverseCount,
+    std::sort(reverse_, reverse_ + reverseCount_,
               [](const Reverse& a, const Reverse& b) { return a.unicode < b.unicode; });
 }
 
@@ -330,9 +330,9 @@ int CodePage::numberForCharset(int charset, int documentPage)
 uint8_t CodePage::fromUnicode(char16_t c) const
 {
     if (c < 0x80) return uint8_t(c);
-    const Reverse* end = m_reverse + m_reverseCount;
+    const Reverse* end = reverse_ + reverseCount_;
     const Reverse* it = std::lower_bound(
-        m_reverse, end, c, [](const Reverse& r, char16_t u) { return r.unicode < u; });
+        reverse_, end, c, [](const Reverse& r, char16_t u) { return r.unicode < u; });
     return it != end && it->unicode == c ? it->byte : 0;
 }
 

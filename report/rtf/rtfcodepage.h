@@ -19,9 +19,9 @@ public:
     // "whatever the system uses" (1, DEFAULT_CHARSET) and for unknown ones.
     static int numberForCharset(int charset, int documentPage);
 
-    int number() const { return m_number; }
+    int number() const { return number_; }
 
-    char16_t toUnicode(uint8_t byte) const { return byte < 0x80 ? byte : m_high[byte - 0x80]; }
+    char16_t toUnicode(uint8_t byte) const { return byte < 0x80 ? byte : high_[byte - 0x80]; }
 
     // The byte for a UTF-16 unit, or 0 when the page has none.
     uint8_t fromUnicode(char16_t c) const;
@@ -33,10 +33,10 @@ private:
         char16_t unicode;
         uint8_t byte;
     };
-    int m_number;
-    const char16_t* m_high;
-    Reverse m_reverse[128];
-    int m_reverseCount = 0;
+    int number_;
+    const char16_t* high_;
+    Reverse reverse_[128];
+    int reverseCount_ = 0;
 };
 
 } // namespace orvinel::rtf

@@ -254,17 +254,17 @@ public:
     {
         for (const Word& word : kWords) {
             std::size_t i = hash(word.name) & kMask;
-            while (m_slots[i])
+            while (slots_[i])
                 i = (i + 1) & kMask;
-            m_slots[i] = &word;
+            slots_[i] = &word;
         }
     }
 
     const Word* find(std::string_view name) const
     {
         if (name.size() > kLongest) return nullptr;
-        for (std::size_t i = hash(name) & kMask; m_slots[i]; i = (i + 1) & kMask) {
-            if (m_slots[i]->name == name) return m_slots[i];
+        for (std::size_t i = hash(name) & kMask; slots_[i]; i = (i + 1) & kMask) {
+            if (slots_[i]->name == name) return slots_[i];
         }
         return nullptr;
     }
@@ -282,7 +282,7 @@ private:
         return h ^ (h >> 7);
     }
 
-    const Word* m_slots[kSize] = {};
+    const Word* slots_[kSize] = {};
 };
 
 static_assert(std::size(kWords) < 512);
@@ -313,7 +313,7 @@ constexpr qreal kPixelsPerTwip = 96.0 / 1440.0;
 } // namespace
 
 Reader::Reader(QTextDocument* document, const std::atomic<bool>* cancel)
-    : m_cancel(cancel), m_document(document)
+    : cancel_(cancel), document_(document)
 {
 }
 
@@ -327,37 +327,37 @@ ReadResult Reader::read(const QByteArray& data)
     if (bytes.empty()) return {false, QStringLiteral("The file is empty")};
     if (bytes.substr(0, 5) != "{\\rtf") return {false, QStringLiteral("The file is not RTF")};
 
-    const bool undo = m_document->isUndoRedoEnabled();
-    m_document->setUndoRedoEnabled(false);
-    m_document->clear();
-    QTextCursor cursor(m_document);
-    m_cursor = &cursor;
+    const bool undo = document_->isUndoRedoEnabled();
+    document_->setUndoRedoEnabled(false);
+    document_->clear();
+    QTextCursor cursor(document_);
+    cursor_ = &cursor;
     cursor.beginEditBlock();
-    m_stack.reserve(64);
+    stack_.reserve(64);
 
     Tokenizer tokenizer(bytes);
     bool closed = false;
     bool cancelled = false;
     for (unsigned count = 1; !closed; ++count) {
         // Looked at now and then: a window that closes while it opens a file waits for this.
-        if (m_cancel && count % 4096 == 0 && m_cancel->load(std::memory_order_relaxed)) {
+        if (cancel_ && count % 4096 == 0 && cancel_->load(std::memory_order_relaxed)) {
             cancelled = true;
             break;
         }
         const Token token = tokenizer.next();
         if (token.kind == Token::End) break;
-        const bool star = m_star;
-        m_star = false;
+        const bool star = star_;
+        star_ = false;
         switch (token.kind) {
         case Token::GroupStart:
-            m_skip = 0;
+            skip_ = 0;
             groupStart();
             break;
         case Token::GroupEnd:
-            m_skip = 0;
-            if (m_overflowDepth > 0) {
-                --m_overflowDepth;
-            } else if (m_stack.size() <= 1) {
+            skip_ = 0;
+            if (overflowDepth_ > 0) {
+                --overflowDepth_;
+            } else if (stack_.size() <= 1) {
                 finishDocument();
                 closed = true;
             } else {
@@ -365,24 +365,24 @@ ReadResult Reader::read(const QByteArray& data)
             }
             break;
         case Token::Text:
-            if (!m_stack.empty()) text(token.text);
+            if (!stack_.empty()) text(token.text);
             break;
         case Token::HexByte:
-            if (m_skip > 0)
-                --m_skip;
-            else if (!m_stack.empty())
+            if (skip_ > 0)
+                --skip_;
+            else if (!stack_.empty())
                 hexByte(uint8_t(token.param));
             break;
         case Token::ControlSymbol:
-            if (m_skip > 0)
-                --m_skip;
-            else if (!m_stack.empty())
+            if (skip_ > 0)
+                --skip_;
+            else if (!stack_.empty())
                 controlSymbol(token.symbol);
             break;
         case Token::ControlWord:
-            if (m_skip > 0) {
-                --m_skip;
-            } else if (!m_stack.empty()) {
+            if (skip_ > 0) {
+                --skip_;
+            } else if (!stack_.empty()) {
                 if (star) {
                     // An optional destination; of these only \ud (inside \upr) holds text to read.
                     if (token.text == "ud" && state().destination == Destination::Upr)
@@ -395,7 +395,7 @@ ReadResult Reader::read(const QByteArray& data)
             }
             break;
         case Token::Binary:
-            if (m_skip > 0) --m_skip; // binary data outside pictures means nothing to the text
+            if (skip_ > 0) --skip_; // binary data outside pictures means nothing to the text
             break;
         case Token::End:
             break;
@@ -409,44 +409,44 @@ ReadResult Reader::read(const QByteArray& data)
     }
     if (tokenizer.binaryTruncated())
         problems << QStringLiteral("Binary data runs past the end of the file");
-    if (m_depthCapped)
+    if (depthCapped_)
         problems
             << QStringLiteral("Groups nested deeper than %1 levels were flattened").arg(kMaxDepth);
 
-    m_document->setMetaInformation(QTextDocument::DocumentTitle, m_title);
+    document_->setMetaInformation(QTextDocument::DocumentTitle, title_);
     cursor.endEditBlock();
-    m_cursor = nullptr;
-    m_document->setUndoRedoEnabled(undo);
-    m_document->setModified(false); // a document just opened has no changes to save
+    cursor_ = nullptr;
+    document_->setUndoRedoEnabled(undo);
+    document_->setModified(false); // a document just opened has no changes to save
 
     ReadResult result;
     if (cancelled)
         result = {false, QStringLiteral("Reading was cancelled")};
     else
         result.error = problems.join(QStringLiteral("; "));
-    result.splitParagraphs = m_splitParagraphs;
+    result.splitParagraphs = splitParagraphs_;
     return result;
 }
 
 void Reader::groupStart()
 {
-    if (m_stack.size() >= std::size_t(kMaxDepth)) {
-        ++m_overflowDepth;
-        m_depthCapped = true;
+    if (stack_.size() >= std::size_t(kMaxDepth)) {
+        ++overflowDepth_;
+        depthCapped_ = true;
         return;
     }
-    if (m_stack.empty())
-        m_stack.emplace_back();
+    if (stack_.empty())
+        stack_.emplace_back();
     else
-        m_stack.push_back(m_stack.back());
+        stack_.push_back(stack_.back());
 }
 
 void Reader::groupEnd()
 {
     const Destination destination = state().destination;
-    m_stack.pop_back();
+    stack_.pop_back();
     // A font entry in its own group may end without its semicolon.
-    if (destination == Destination::FontTable && m_fontNumber >= 0) commitFont();
+    if (destination == Destination::FontTable && fontNumber_ >= 0) commitFont();
 }
 
 void Reader::controlWord(const Token& token)
@@ -481,20 +481,20 @@ void Reader::controlWord(const Token& token)
     if (destination == Destination::FontTable) {
         switch (word->cmd) {
         case Cmd::Font:
-            if (m_fontNumber >= 0) commitFont();
-            m_fontNumber = param;
+            if (fontNumber_ >= 0) commitFont();
+            fontNumber_ = param;
             break;
         case Cmd::FontCharset:
-            m_font.charset = param;
+            font_.charset = param;
             break;
         case Cmd::FontCodePage:
-            m_font.codePage = param;
+            font_.codePage = param;
             break;
         case Cmd::FontFixedPitch:
-            m_font.fixedPitch = true;
+            font_.fixedPitch = true;
             break;
         case Cmd::FontPitch:
-            m_font.fixedPitch = param == 1;
+            font_.fixedPitch = param == 1;
             break;
         default:
             break;
@@ -505,16 +505,16 @@ void Reader::controlWord(const Token& token)
         const int value = std::clamp(param, 0, 255);
         switch (word->cmd) {
         case Cmd::Red:
-            m_red = value;
-            m_colorGiven = true;
+            red_ = value;
+            colorGiven_ = true;
             break;
         case Cmd::Green:
-            m_green = value;
-            m_colorGiven = true;
+            green_ = value;
+            colorGiven_ = true;
             break;
         case Cmd::Blue:
-            m_blue = value;
-            m_colorGiven = true;
+            blue_ = value;
+            colorGiven_ = true;
             break;
         default:
             break;
@@ -528,15 +528,15 @@ void Reader::controlWord(const Token& token)
     switch (word->cmd) {
     case Cmd::FontTable:
         s.destination = Destination::FontTable;
-        m_fontNumber = -1;
-        m_font = {};
+        fontNumber_ = -1;
+        font_ = {};
         break;
     case Cmd::ColorTable:
         s.destination = Destination::ColorTable;
-        m_colors.clear();
-        m_red = m_green = m_blue = 0;
-        m_colorGiven = false;
-        m_formatCount = 0;
+        colors_.clear();
+        red_ = green_ = blue_ = 0;
+        colorGiven_ = false;
+        formatCount_ = 0;
         break;
     case Cmd::Info:
         s.destination = Destination::Info;
@@ -546,29 +546,29 @@ void Reader::controlWord(const Token& token)
         s.destination = Destination::Upr;
         break;
     case Cmd::Ansi:
-        m_documentPage = 1252;
-        m_pageFont = -2;
+        documentPage_ = 1252;
+        pageFont_ = -2;
         break;
     case Cmd::Mac:
-        m_documentPage = 10000;
-        m_pageFont = -2;
+        documentPage_ = 10000;
+        pageFont_ = -2;
         break;
     case Cmd::Pc:
-        m_documentPage = 437;
-        m_pageFont = -2;
+        documentPage_ = 437;
+        pageFont_ = -2;
         break;
     case Cmd::Pca:
-        m_documentPage = 850;
-        m_pageFont = -2;
+        documentPage_ = 850;
+        pageFont_ = -2;
         break;
     case Cmd::AnsiCodePage:
-        if (CodePage::isKnown(param)) m_documentPage = param;
-        m_pageFont = -2;
+        if (CodePage::isKnown(param)) documentPage_ = param;
+        pageFont_ = -2;
         break;
     case Cmd::DefaultFont:
-        m_defaultFont = param;
-        m_pageFont = -2;
-        m_formatCount = 0;
+        defaultFont_ = param;
+        pageFont_ = -2;
+        formatCount_ = 0;
         break;
     case Cmd::Par:
     case Cmd::Row:
@@ -581,7 +581,7 @@ void Reader::controlWord(const Token& token)
         pageBreak();
         break;
     case Cmd::Sect:
-        if (m_blockHasText || !m_text.isEmpty()) endParagraph();
+        if (blockHasText_ || !text_.isEmpty()) endParagraph();
         break;
     case Cmd::Plain:
         c = CharProps();
@@ -689,7 +689,7 @@ void Reader::controlSymbol(char symbol)
         if (state().destination == Destination::Body) endParagraph();
         break;
     case '*':
-        m_star = true;
+        star_ = true;
         break;
     default:
         break;
@@ -698,10 +698,10 @@ void Reader::controlSymbol(char symbol)
 
 void Reader::text(std::string_view bytes)
 {
-    if (m_skip > 0) {
-        const std::size_t n = std::min(bytes.size(), std::size_t(m_skip));
+    if (skip_ > 0) {
+        const std::size_t n = std::min(bytes.size(), std::size_t(skip_));
         bytes.remove_prefix(n);
-        m_skip -= int(n);
+        skip_ -= int(n);
     }
     if (bytes.empty()) return;
 
@@ -717,13 +717,13 @@ void Reader::text(std::string_view bytes)
             const char* start = p;
             while (p < end && uint8_t(*p) >= 0x20 && uint8_t(*p) < 0x7F)
                 ++p;
-            if (p > start) m_text.append(QLatin1StringView(start, p - start));
+            if (p > start) text_.append(QLatin1StringView(start, p - start));
             if (p < end) {
                 const uint8_t b = uint8_t(*p++);
                 if (b >= 0x80)
-                    m_text.append(QChar(page.toUnicode(b)));
+                    text_.append(QChar(page.toUnicode(b)));
                 else if (b == '\t')
-                    m_text.append(QLatin1Char('\t'));
+                    text_.append(QLatin1Char('\t'));
                 // other control bytes carry nothing
             }
         }
@@ -758,7 +758,7 @@ void Reader::hexByte(uint8_t byte)
 
 void Reader::unicode(int value)
 {
-    m_skip = state().unicodeSkip;
+    skip_ = state().unicodeSkip;
     if (value < -32768) return;
     const char32_t code = value < 0 ? char32_t(value + 65536) : char32_t(value);
     if (code > 0xFFFF) {
@@ -782,14 +782,14 @@ void Reader::appendChar(char16_t c)
     case Destination::Body:
         if (s.chars.hidden) return;
         beginText();
-        m_text.append(QChar(c));
-        if (QChar::isSurrogate(c)) m_textHasSurrogate = true;
+        text_.append(QChar(c));
+        if (QChar::isSurrogate(c)) textHasSurrogate_ = true;
         break;
     case Destination::FontTable:
-        if (m_font.name.size() < kMaxFontName) m_font.name.append(QChar(c));
+        if (font_.name.size() < kMaxFontName) font_.name.append(QChar(c));
         break;
     case Destination::Title:
-        if (m_title.size() < kMaxTitle) m_title.append(QChar(c));
+        if (title_.size() < kMaxTitle) title_.append(QChar(c));
         break;
     default:
         break;
@@ -800,70 +800,70 @@ void Reader::beginText()
 {
     ensureBlock();
     const CharProps& props = state().chars;
-    if (props != m_textProps) {
+    if (props != textProps_) {
         flushRun();
-        m_textProps = props;
+        textProps_ = props;
     }
 }
 
 void Reader::flushRun()
 {
-    if (m_text.isEmpty()) return;
-    if (m_textHasSurrogate) {
+    if (text_.isEmpty()) return;
+    if (textHasSurrogate_) {
         // A surrogate without its partner cannot be shown or saved.
-        for (qsizetype i = 0; i < m_text.size(); ++i) {
-            const QChar ch = m_text.at(i);
-            if (ch.isHighSurrogate() && i + 1 < m_text.size() && m_text.at(i + 1).isLowSurrogate())
+        for (qsizetype i = 0; i < text_.size(); ++i) {
+            const QChar ch = text_.at(i);
+            if (ch.isHighSurrogate() && i + 1 < text_.size() && text_.at(i + 1).isLowSurrogate())
                 ++i;
             else if (ch.isSurrogate())
-                m_text[i] = QChar::ReplacementCharacter;
+                text_[i] = QChar::ReplacementCharacter;
         }
-        m_textHasSurrogate = false;
+        textHasSurrogate_ = false;
     }
-    insertRun(m_text);
-    m_text.clear();
-    m_blockHasText = true;
+    insertRun(text_);
+    text_.clear();
+    blockHasText_ = true;
 }
 
 void Reader::insertRun(const QString& run)
 {
-    const QTextCharFormat format = charFormat(m_textProps);
+    const QTextCharFormat format = charFormat(textProps_);
     QStringView text = run;
-    while (m_blockLength + text.size() > kLongestParagraph) {
+    while (blockLength_ + text.size() > kLongestParagraph) {
         // Break after the last blank that keeps the block within bounds; without one, at the
         // bound itself, but never between the halves of a surrogate pair.
-        const qsizetype room = kLongestParagraph - m_blockLength;
+        const qsizetype room = kLongestParagraph - blockLength_;
         qsizetype cut = text.left(room).lastIndexOf(QLatin1Char(' ')) + 1;
-        if (cut == 0 && m_blockLength == 0) {
+        if (cut == 0 && blockLength_ == 0) {
             cut = room;
             if (text.at(cut - 1).isHighSurrogate()) --cut;
         }
-        m_cursor->insertText(text.left(cut).toString(), format);
+        cursor_->insertText(text.left(cut).toString(), format);
         text = text.mid(cut);
-        ParaProps piece = m_blockProps;
+        ParaProps piece = blockProps_;
         piece.pageBreakBefore = false;
-        m_cursor->insertBlock(blockFormat(piece), format);
-        m_blockLength = 0;
-        if (!m_splitBlock) ++m_splitParagraphs;
-        m_splitBlock = true;
+        cursor_->insertBlock(blockFormat(piece), format);
+        blockLength_ = 0;
+        if (!splitBlock_) ++splitParagraphs_;
+        splitBlock_ = true;
     }
-    m_cursor->insertText(text.size() == run.size() ? run : text.toString(), format);
-    m_blockLength += text.size();
+    cursor_->insertText(text.size() == run.size() ? run : text.toString(), format);
+    blockLength_ += text.size();
 }
 
 void Reader::ensureBlock()
 {
-    if (!m_pendingBlock) return;
-    m_pendingBlock = false;
-    m_blockPageBreak = m_pageBreakNext;
-    m_pageBreakNext = false;
+    if (!pendingBlock_) return;
+    pendingBlock_ = false;
+    blockPageBreak_ = pageBreakNext_;
+    pageBreakNext_ = false;
     ParaProps props = state().para;
-    props.pageBreakBefore |= m_blockPageBreak;
-    m_cursor->insertBlock(blockFormat(props), charFormat(state().chars));
-    m_blockProps = props;
-    m_blockHasText = false;
-    m_blockLength = 0;
-    m_splitBlock = false;
+    props.pageBreakBefore |= blockPageBreak_;
+    cursor_->insertBlock(blockFormat(props), charFormat(state().chars));
+    blockProps_ = props;
+    blockHasText_ = false;
+    blockLength_ = 0;
+    splitBlock_ = false;
 }
 
 void Reader::endParagraph()
@@ -871,57 +871,57 @@ void Reader::endParagraph()
     ensureBlock();
     flushRun();
     applyBlockFormat(state().para);
-    if (!m_blockHasText) m_cursor->setBlockCharFormat(charFormat(state().chars));
-    m_pendingBlock = true;
-    m_blockHasText = false;
+    if (!blockHasText_) cursor_->setBlockCharFormat(charFormat(state().chars));
+    pendingBlock_ = true;
+    blockHasText_ = false;
 }
 
 void Reader::applyBlockFormat(ParaProps props)
 {
-    props.pageBreakBefore |= m_blockPageBreak;
-    if (props == m_blockProps) return;
-    m_cursor->setBlockFormat(blockFormat(props));
-    m_blockProps = props;
+    props.pageBreakBefore |= blockPageBreak_;
+    if (props == blockProps_) return;
+    cursor_->setBlockFormat(blockFormat(props));
+    blockProps_ = props;
 }
 
 void Reader::pageBreak()
 {
     // \page breaks before the paragraph that follows it.
-    if (m_blockHasText || !m_text.isEmpty()) endParagraph();
-    if (m_pendingBlock)
-        m_pageBreakNext = true;
+    if (blockHasText_ || !text_.isEmpty()) endParagraph();
+    if (pendingBlock_)
+        pageBreakNext_ = true;
     else
-        m_blockPageBreak = true;
+        blockPageBreak_ = true;
 }
 
 void Reader::finishDocument()
 {
-    if (m_stack.empty()) return;
+    if (stack_.empty()) return;
     // The last \par of a file ends the last paragraph; it does not open an empty one.
-    if (m_pendingBlock) return;
+    if (pendingBlock_) return;
     flushRun();
     applyBlockFormat(state().para);
-    if (!m_blockHasText) m_cursor->setBlockCharFormat(charFormat(state().chars));
+    if (!blockHasText_) cursor_->setBlockCharFormat(charFormat(state().chars));
 }
 
 void Reader::commitFont()
 {
-    if (m_fontNumber >= 0) {
-        m_font.name = m_font.name.trimmed();
-        m_fonts.insert(m_fontNumber, m_font);
-        m_pageFont = -2;
-        m_formatCount = 0;
+    if (fontNumber_ >= 0) {
+        font_.name = font_.name.trimmed();
+        fonts_.insert(fontNumber_, font_);
+        pageFont_ = -2;
+        formatCount_ = 0;
     }
-    m_fontNumber = -1;
-    m_font = {};
+    fontNumber_ = -1;
+    font_ = {};
 }
 
 void Reader::commitColor()
 {
-    m_colors.append(m_colorGiven ? QColor(m_red, m_green, m_blue) : QColor());
-    m_red = m_green = m_blue = 0;
-    m_colorGiven = false;
-    m_formatCount = 0;
+    colors_.append(colorGiven_ ? QColor(red_, green_, blue_) : QColor());
+    red_ = green_ = blue_ = 0;
+    colorGiven_ = false;
+    formatCount_ = 0;
 }
 
 const CodePage& Reader::codePage()
@@ -929,39 +929,39 @@ const CodePage& Reader::codePage()
     const GroupState& s = state();
     int font = -1;
     if (s.destination == Destination::Body)
-        font = s.chars.font < 0 ? m_defaultFont : s.chars.font;
+        font = s.chars.font < 0 ? defaultFont_ : s.chars.font;
     else if (s.destination == Destination::FontTable)
         font = -1; // names are in the document's code page unless the entry says otherwise
-    if (font != m_pageFont || !m_page || s.destination == Destination::FontTable) {
-        int number = m_documentPage;
+    if (font != pageFont_ || !page_ || s.destination == Destination::FontTable) {
+        int number = documentPage_;
         const Font* f = nullptr;
         if (s.destination == Destination::FontTable)
-            f = &m_font;
-        else if (auto it = m_fonts.constFind(font); it != m_fonts.constEnd())
+            f = &font_;
+        else if (auto it = fonts_.constFind(font); it != fonts_.constEnd())
             f = &*it;
         if (f) {
             if (f->codePage > 0 && CodePage::isKnown(f->codePage))
                 number = f->codePage;
             else if (f->charset >= 0)
-                number = CodePage::numberForCharset(f->charset, m_documentPage);
+                number = CodePage::numberForCharset(f->charset, documentPage_);
         }
-        m_page = &CodePage::forNumber(number);
-        m_pageFont = s.destination == Destination::FontTable ? -2 : font;
+        page_ = &CodePage::forNumber(number);
+        pageFont_ = s.destination == Destination::FontTable ? -2 : font;
     }
-    return *m_page;
+    return *page_;
 }
 
 QTextCharFormat Reader::charFormat(const CharProps& props)
 {
-    for (int i = 0; i < m_formatCount; ++i) {
-        if (m_formats[i].props == props) return m_formats[i].format;
+    for (int i = 0; i < formatCount_; ++i) {
+        if (formats_[i].props == props) return formats_[i].format;
     }
 
     QTextCharFormat format;
-    const int fontNumber = props.font < 0 ? m_defaultFont : props.font;
-    auto font = m_fonts.constFind(fontNumber);
-    if (font == m_fonts.constEnd()) font = m_fonts.constFind(m_defaultFont);
-    if (font != m_fonts.constEnd() && !font->name.isEmpty()) {
+    const int fontNumber = props.font < 0 ? defaultFont_ : props.font;
+    auto font = fonts_.constFind(fontNumber);
+    if (font == fonts_.constEnd()) font = fonts_.constFind(defaultFont_);
+    if (font != fonts_.constEnd() && !font->name.isEmpty()) {
         format.setFontFamilies(QStringList{font->name});
         // Where the face is missing, another fixed-pitch one keeps the columns.
         if (font->fixedPitch) format.setFontFixedPitch(true);
@@ -971,22 +971,21 @@ QTextCharFormat Reader::charFormat(const CharProps& props)
     format.setFontItalic(props.italic);
     format.setFontUnderline(props.underline);
     format.setFontStrikeOut(props.strike);
-    if (props.color > 0 && props.color < m_colors.size() && m_colors.at(props.color).isValid())
-        format.setForeground(m_colors.at(props.color));
-    if (props.background > 0 && props.background < m_colors.size() &&
-        m_colors.at(props.background).isValid())
-        format.setBackground(m_colors.at(props.background));
+    if (props.color > 0 && props.color < colors_.size() && colors_.at(props.color).isValid())
+        format.setForeground(colors_.at(props.color));
+    if (props.background > 0 && props.background < colors_.size() &&
+        colors_.at(props.background).isValid())
+        format.setBackground(colors_.at(props.background));
     if (props.vertical > 0)
         format.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (props.vertical < 0)
         format.setVerticalAlignment(QTextCharFormat::AlignSubScript);
 
-    CachedFormat& slot = m_formats[std::size_t(m_formatNext)];
+    CachedFormat& slot = formats_[std::size_t(formatNext_)];
     slot.props = props;
     slot.format = format;
-    m_formatNext = (m_formatNext + 1) % int(m_formats.size());
-    m_formatCount =
-        std::max(m_formatCount, m_formatNext == 0 ? int(m_formats.size()) : m_formatNext);
+    formatNext_ = (formatNext_ + 1) % int(formats_.size());
+    formatCount_ = std::max(formatCount_, formatNext_ == 0 ? int(formats_.size()) : formatNext_);
     return format;
 }
 

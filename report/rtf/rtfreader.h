@@ -34,7 +34,7 @@ public:
     ReadResult read(const QByteArray& data);
 
 private:
-    const std::atomic<bool>* m_cancel;
+    const std::atomic<bool>* cancel_;
 
     enum class Destination : uint8_t { Body, FontTable, ColorTable, Info, Title, Upr, Skip };
 
@@ -104,48 +104,48 @@ private:
     QTextCharFormat charFormat(const CharProps& props);
     QTextBlockFormat blockFormat(const ParaProps& props) const;
 
-    GroupState& state() { return m_stack.back(); }
+    GroupState& state() { return stack_.back(); }
 
-    QTextDocument* m_document;
-    QTextCursor* m_cursor = nullptr;
-    std::vector<GroupState> m_stack;
-    int m_overflowDepth = 0; // groups opened beyond kMaxDepth and not yet closed
-    bool m_depthCapped = false;
-    bool m_star = false; // \* was just read
-    int m_skip = 0;      // fallback characters still to skip after \uN
+    QTextDocument* document_;
+    QTextCursor* cursor_ = nullptr;
+    std::vector<GroupState> stack_;
+    int overflowDepth_ = 0; // groups opened beyond kMaxDepth and not yet closed
+    bool depthCapped_ = false;
+    bool star_ = false; // \* was just read
+    int skip_ = 0;      // fallback characters still to skip after \uN
 
-    int m_documentPage = 1252;
-    int m_defaultFont = 0;
-    QHash<int, Font> m_fonts;
-    Font m_font; // the font table entry being read
-    int m_fontNumber = -1;
-    QList<QColor> m_colors;
-    int m_red = 0, m_green = 0, m_blue = 0;
-    bool m_colorGiven = false;
-    QString m_title;
+    int documentPage_ = 1252;
+    int defaultFont_ = 0;
+    QHash<int, Font> fonts_;
+    Font font_; // the font table entry being read
+    int fontNumber_ = -1;
+    QList<QColor> colors_;
+    int red_ = 0, green_ = 0, blue_ = 0;
+    bool colorGiven_ = false;
+    QString title_;
 
-    int m_pageFont = -2; // font whose code page m_page is
-    const CodePage* m_page = nullptr;
+    int pageFont_ = -2; // font whose code page page_ is
+    const CodePage* page_ = nullptr;
 
     struct CachedFormat {
         CharProps props;
         QTextCharFormat format;
     };
-    std::array<CachedFormat, 8> m_formats;
-    int m_formatCount = 0;
-    int m_formatNext = 0;
+    std::array<CachedFormat, 8> formats_;
+    int formatCount_ = 0;
+    int formatNext_ = 0;
 
-    QString m_text;        // text of the current run, not yet in the document
-    CharProps m_textProps; // its formatting
-    bool m_textHasSurrogate = false;
-    bool m_blockHasText = false;
-    qsizetype m_blockLength = 0; // characters of the current block in the document
-    bool m_splitBlock = false;   // the current paragraph has been broken already
-    int m_splitParagraphs = 0;
-    bool m_pendingBlock = false;   // a \par ended the last block; the next one starts with text
-    bool m_pageBreakNext = false;  // a \page waits for the next block
-    bool m_blockPageBreak = false; // the current block follows a \page
-    ParaProps m_blockProps;        // the format the current block has in the document
+    QString text_;        // text of the current run, not yet in the document
+    CharProps textProps_; // its formatting
+    bool textHasSurrogate_ = false;
+    bool blockHasText_ = false;
+    qsizetype blockLength_ = 0; // characters of the current block in the document
+    bool splitBlock_ = false;   // the current paragraph has been broken already
+    int splitParagraphs_ = 0;
+    bool pendingBlock_ = false;   // a \par ended the last block; the next one starts with text
+    bool pageBreakNext_ = false;  // a \page waits for the next block
+    bool blockPageBreak_ = false; // the current block follows a \page
+    ParaProps blockProps_;        // the format the current block has in the document
 };
 
 } // namespace orvinel::rtf

@@ -40,36 +40,36 @@ constexpr StopTable kStops;
 } // namespace
 
 Tokenizer::Tokenizer(std::string_view data)
-    : m_begin(data.data()), m_p(data.data()), m_end(data.data() + data.size())
+    : begin_(data.data()), p_(data.data()), end_(data.data() + data.size())
 {
 }
 
 Token Tokenizer::next()
 {
     Token token;
-    while (m_p < m_end) {
-        switch (*m_p) {
+    while (p_ < end_) {
+        switch (*p_) {
         case '{':
-            ++m_p;
+            ++p_;
             token.kind = Token::GroupStart;
             return token;
         case '}':
-            ++m_p;
+            ++p_;
             token.kind = Token::GroupEnd;
             return token;
         case '\r':
         case '\n':
             // Line ends are only there to keep lines short; they mean nothing.
-            ++m_p;
+            ++p_;
             continue;
         case '\\':
             return escape();
         default: {
-            const char* start = m_p;
-            while (m_p < m_end && !kStops.stop[uint8_t(*m_p)])
-                ++m_p;
+            const char* start = p_;
+            while (p_ < end_ && !kStops.stop[uint8_t(*p_)])
+                ++p_;
             token.kind = Token::Text;
-            token.text = std::string_view(start, std::size_t(m_p - start));
+            token.text = std::string_view(start, std::size_t(p_ - start));
             return token;
         }
         }
@@ -80,20 +80,20 @@ Token Tokenizer::next()
 Token Tokenizer::escape()
 {
     Token token;
-    ++m_p;                          // the backslash
-    if (m_p >= m_end) return token; // a lone backslash at the very end
+    ++p_;                         // the backslash
+    if (p_ >= end_) return token; // a lone backslash at the very end
 
-    const char first = *m_p;
+    const char first = *p_;
     if (!isLetter(first)) {
-        ++m_p;
+        ++p_;
         if (first == '\'') {
             // \'hh: two hex digits; a single one is dropped with the control symbol.
-            const int hi = m_p < m_end ? hexValue(m_p[0]) : -1;
+            const int hi = p_ < end_ ? hexValue(p_[0]) : -1;
             if (hi >= 0) {
-                ++m_p;
-                const int lo = m_p < m_end ? hexValue(m_p[0]) : -1;
+                ++p_;
+                const int lo = p_ < end_ ? hexValue(p_[0]) : -1;
                 if (lo >= 0) {
-                    ++m_p;
+                    ++p_;
                     token.kind = Token::HexByte;
                     token.param = hi * 16 + lo;
                     return token;
@@ -105,40 +105,40 @@ Token Tokenizer::escape()
         return token;
     }
 
-    const char* name = m_p;
-    while (m_p < m_end && isLetter(*m_p))
-        ++m_p;
+    const char* name = p_;
+    while (p_ < end_ && isLetter(*p_))
+        ++p_;
     token.kind = Token::ControlWord;
-    token.text = std::string_view(name, std::size_t(m_p - name));
+    token.text = std::string_view(name, std::size_t(p_ - name));
 
     bool negative = false;
-    if (m_p < m_end && *m_p == '-' && m_end - m_p >= 2 && isDigit(m_p[1])) {
+    if (p_ < end_ && *p_ == '-' && end_ - p_ >= 2 && isDigit(p_[1])) {
         negative = true;
-        ++m_p;
+        ++p_;
     }
-    if (m_p < m_end && isDigit(*m_p)) {
+    if (p_ < end_ && isDigit(*p_)) {
         // Absurdly long numbers saturate instead of overflowing.
         long long value = 0;
-        while (m_p < m_end && isDigit(*m_p)) {
-            if (value < INT_MAX) value = value * 10 + (*m_p - '0');
-            ++m_p;
+        while (p_ < end_ && isDigit(*p_)) {
+            if (value < INT_MAX) value = value * 10 + (*p_ - '0');
+            ++p_;
         }
         if (value > INT_MAX) value = INT_MAX;
         token.hasParam = true;
         token.param = negative ? -int(value) : int(value);
     }
-    if (m_p < m_end && *m_p == ' ') ++m_p; // the delimiting space belongs to the control word
+    if (p_ < end_ && *p_ == ' ') ++p_; // the delimiting space belongs to the control word
 
     if (token.text == "bin" && token.hasParam && token.param > 0) {
-        const std::size_t left = std::size_t(m_end - m_p);
+        const std::size_t left = std::size_t(end_ - p_);
         std::size_t size = std::size_t(token.param);
         if (size > left) {
             size = left;
-            m_binaryTruncated = true;
+            binaryTruncated_ = true;
         }
         token.kind = Token::Binary;
-        token.text = std::string_view(m_p, size);
-        m_p += size;
+        token.text = std::string_view(p_, size);
+        p_ += size;
     }
     return token;
 }

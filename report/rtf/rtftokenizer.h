@@ -35,19 +35,19 @@ public:
     Token next();
 
     // Bytes consumed so far.
-    std::size_t position() const { return std::size_t(m_p - m_begin); }
-    bool atEnd() const { return m_p >= m_end; }
+    std::size_t position() const { return std::size_t(p_ - begin_); }
+    bool atEnd() const { return p_ >= end_; }
 
     // Set when a \binN asked for more bytes than were left.
-    bool binaryTruncated() const { return m_binaryTruncated; }
+    bool binaryTruncated() const { return binaryTruncated_; }
 
 private:
     Token escape();
 
-    const char* m_begin;
-    const char* m_p;
-    const char* m_end;
-    bool m_binaryTruncated = false;
+    const char* begin_;
+    const char* p_;
+    const char* end_;
+    bool binaryTruncated_ = false;
 };
 
 } // namespace orvinel::rtf

@@ -30,58 +30,58 @@ int toTwips(qreal pixels)
 } // namespace
 
 Writer::Writer(const QTextDocument& document, const WriteOptions& options)
-    : m_document(document), m_page(CodePage::forNumber(options.charset == 238 ? 1250 : 1252)),
-      m_charset(options.charset == 238 ? 238 : 0), m_defaultFont(document.defaultFont())
+    : document_(document), page_(CodePage::forNumber(options.charset == 238 ? 1250 : 1252)),
+      charset_(options.charset == 238 ? 238 : 0), defaultFont_(document.defaultFont())
 {
 }
 
 QByteArray Writer::write()
 {
-    m_fallbacks.assign(0x10000, 0);
-    fontIndex(m_defaultFont.family()); // \f0, the \deff
-    m_body.reserve(std::size_t(m_document.characterCount()) +
-                   std::size_t(m_document.characterCount() / 8) + 256);
+    fallbacks_.assign(0x10000, 0);
+    fontIndex(defaultFont_.family()); // \f0, the \deff
+    body_.reserve(std::size_t(document_.characterCount()) +
+                  std::size_t(document_.characterCount() / 8) + 256);
 
-    for (QTextBlock block = m_document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
         const ParaProps para = paraProps(block);
-        if (para != m_para) writeParagraph(para);
+        if (para != para_) writeParagraph(para);
 
         bool empty = true;
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             if (!fragment.isValid()) continue;
             const RunProps& run = runPropsOf(fragment);
-            if (run != m_run) writeRun(run);
-            writeText(m_body, fragment.text(), m_delimit);
+            if (run != run_) writeRun(run);
+            writeText(body_, fragment.text(), delimit_);
             empty = false;
         }
         if (empty) {
             // An empty line keeps its size.
             const RunProps run = runProps(block.charFormat());
-            if (run != m_run) writeRun(run);
+            if (run != run_) writeRun(run);
         }
-        m_body += "\\par\r\n";
-        m_delimit = false;
+        body_ += "\\par\r\n";
+        delimit_ = false;
     }
 
     std::string head = "{\\rtf1\\ansi\\ansicpg";
-    head += m_charset == 238 ? "1250" : "1252";
+    head += charset_ == 238 ? "1250" : "1252";
     head += "\\deff0{\\fonttbl";
     bool delimit = false;
-    for (qsizetype i = 0; i < m_faces.size(); ++i) {
+    for (qsizetype i = 0; i < faces_.size(); ++i) {
         delimit = false;
         head += '{';
         controlWord(head, "f", int(i), delimit);
         // A fixed-pitch face says so, so that a reader without it picks another fixed-pitch one.
-        if (m_fixedPitch.contains(int(i))) {
+        if (fixedPitch_.contains(int(i))) {
             controlWord(head, "fmodern", delimit);
             controlWord(head, "fprq", 1, delimit);
         } else {
             controlWord(head, "fnil", delimit);
         }
-        controlWord(head, "fcharset", m_charset, delimit);
+        controlWord(head, "fcharset", charset_, delimit);
         // A semicolon ends the name, so one inside it goes as a hex byte.
-        const QStringList parts = m_faces.at(i).split(QLatin1Char(';'));
+        const QStringList parts = faces_.at(i).split(QLatin1Char(';'));
         for (qsizetype p = 0; p < parts.size(); ++p) {
             if (p > 0) {
                 head += "\\'3b";
@@ -92,10 +92,10 @@ QByteArray Writer::write()
         head += ";}";
     }
     head += "}\r\n";
-    if (!m_colors.isEmpty()) {
+    if (!colors_.isEmpty()) {
         head += "{\\colortbl ;";
         delimit = false;
-        for (const QColor& color : std::as_const(m_colors)) {
+        for (const QColor& color : std::as_const(colors_)) {
             controlWord(head, "red", color.red(), delimit);
             controlWord(head, "green", color.green(), delimit);
             controlWord(head, "blue", color.blue(), delimit);
@@ -103,7 +103,7 @@ QByteArray Writer::write()
         }
         head += "}\r\n";
     }
-    const QString title = m_document.metaInformation(QTextDocument::DocumentTitle);
+    const QString title = document_.metaInformation(QTextDocument::DocumentTitle);
     if (!title.isEmpty()) {
         head += "{\\info{\\title ";
         delimit = false;
@@ -113,9 +113,9 @@ QByteArray Writer::write()
     head += "\\viewkind4\\uc1\\pard\\plain\r\n";
 
     QByteArray rtf;
-    rtf.reserve(qsizetype(head.size() + m_body.size() + 4));
+    rtf.reserve(qsizetype(head.size() + body_.size() + 4));
     rtf.append(head.data(), qsizetype(head.size()));
-    rtf.append(m_body.data(), qsizetype(m_body.size()));
+    rtf.append(body_.data(), qsizetype(body_.size()));
     rtf.append("}\r\n");
     return rtf;
 }
@@ -130,34 +130,34 @@ Writer::RunProps Writer::runProps(const QTextCharFormat& format)
     else if (format.hasProperty(QTextFormat::FontFamily))
         face = format.stringProperty(QTextFormat::FontFamily);
     else
-        face = m_defaultFont.family();
+        face = defaultFont_.family();
     run.font = fontIndex(face);
-    if (format.fontFixedPitch()) m_fixedPitch.insert(run.font);
+    if (format.fontFixedPitch()) fixedPitch_.insert(run.font);
 
     qreal points = 0;
     if (format.hasProperty(QTextFormat::FontPointSize))
         points = format.fontPointSize();
     else if (format.hasProperty(QTextFormat::FontPixelSize))
         points = format.intProperty(QTextFormat::FontPixelSize) * 0.75;
-    else if (m_defaultFont.pointSizeF() > 0)
-        points = m_defaultFont.pointSizeF();
-    else if (m_defaultFont.pixelSize() > 0)
-        points = m_defaultFont.pixelSize() * 0.75;
+    else if (defaultFont_.pointSizeF() > 0)
+        points = defaultFont_.pointSizeF();
+    else if (defaultFont_.pixelSize() > 0)
+        points = defaultFont_.pixelSize() * 0.75;
     run.halfPoints = points > 0 ? std::max(1, int(std::lround(std::min(points, 1638.0) * 2))) : 24;
 
     const int weight = format.hasProperty(QTextFormat::FontWeight) ? format.fontWeight()
-                                                                   : int(m_defaultFont.weight());
+                                                                   : int(defaultFont_.weight());
     run.bold = weight >= QFont::DemiBold;
     run.italic =
-        format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : m_defaultFont.italic();
+        format.hasProperty(QTextFormat::FontItalic) ? format.fontItalic() : defaultFont_.italic();
     if (format.hasProperty(QTextFormat::TextUnderlineStyle))
         run.underline = format.underlineStyle() != QTextCharFormat::NoUnderline;
     else if (format.hasProperty(QTextFormat::FontUnderline))
         run.underline = format.boolProperty(QTextFormat::FontUnderline);
     else
-        run.underline = m_defaultFont.underline();
+        run.underline = defaultFont_.underline();
     run.strike = format.hasProperty(QTextFormat::FontStrikeOut) ? format.fontStrikeOut()
-                                                                : m_defaultFont.strikeOut();
+                                                                : defaultFont_.strikeOut();
 
     if (format.hasProperty(QTextFormat::ForegroundBrush)) {
         const QBrush brush = format.foreground();
@@ -181,11 +181,11 @@ const Writer::RunProps& Writer::runPropsOf(const QTextFragment& fragment)
     // Runs share a few formats; each is worked out once.
     const int index = fragment.charFormatIndex();
     if (index < 0) {
-        m_uncachedRun = runProps(fragment.charFormat());
-        return m_uncachedRun;
+        uncachedRun_ = runProps(fragment.charFormat());
+        return uncachedRun_;
     }
-    if (std::size_t(index) >= m_runCache.size()) m_runCache.resize(std::size_t(index) + 1);
-    std::optional<RunProps>& slot = m_runCache[std::size_t(index)];
+    if (std::size_t(index) >= runCache_.size()) runCache_.resize(std::size_t(index) + 1);
+    std::optional<RunProps>& slot = runCache_[std::size_t(index)];
     if (!slot) slot = runProps(fragment.charFormat());
     return *slot;
 }
@@ -212,66 +212,66 @@ Writer::ParaProps Writer::paraProps(const QTextBlock& block) const
 
 int Writer::fontIndex(const QString& face)
 {
-    const auto it = m_faceIndex.constFind(face);
-    if (it != m_faceIndex.constEnd()) return *it;
-    const int index = int(m_faces.size());
-    m_faces.append(face);
-    m_faceIndex.insert(face, index);
+    const auto it = faceIndex_.constFind(face);
+    if (it != faceIndex_.constEnd()) return *it;
+    const int index = int(faces_.size());
+    faces_.append(face);
+    faceIndex_.insert(face, index);
     return index;
 }
 
 int Writer::colorIndex(const QColor& color)
 {
     const QRgb rgb = color.rgb();
-    const auto it = m_colorIndex.constFind(rgb);
-    if (it != m_colorIndex.constEnd()) return *it;
-    m_colors.append(QColor(rgb));
-    const int index = int(m_colors.size()); // entry 0 is "automatic"
-    m_colorIndex.insert(rgb, index);
+    const auto it = colorIndex_.constFind(rgb);
+    if (it != colorIndex_.constEnd()) return *it;
+    colors_.append(QColor(rgb));
+    const int index = int(colors_.size()); // entry 0 is "automatic"
+    colorIndex_.insert(rgb, index);
     return index;
 }
 
 void Writer::writeParagraph(const ParaProps& para)
 {
-    controlWord(m_body, "pard", m_delimit);
+    controlWord(body_, "pard", delimit_);
     switch (para.alignment) {
     case 'c':
-        controlWord(m_body, "qc", m_delimit);
+        controlWord(body_, "qc", delimit_);
         break;
     case 'r':
-        controlWord(m_body, "qr", m_delimit);
+        controlWord(body_, "qr", delimit_);
         break;
     case 'j':
-        controlWord(m_body, "qj", m_delimit);
+        controlWord(body_, "qj", delimit_);
         break;
     default:
         break;
     }
-    if (para.leftIndent) controlWord(m_body, "li", para.leftIndent, m_delimit);
-    if (para.rightIndent) controlWord(m_body, "ri", para.rightIndent, m_delimit);
-    if (para.firstIndent) controlWord(m_body, "fi", para.firstIndent, m_delimit);
-    if (para.spaceBefore) controlWord(m_body, "sb", para.spaceBefore, m_delimit);
-    if (para.spaceAfter) controlWord(m_body, "sa", para.spaceAfter, m_delimit);
-    if (para.pageBreakBefore) controlWord(m_body, "pagebb", m_delimit);
-    m_para = para;
+    if (para.leftIndent) controlWord(body_, "li", para.leftIndent, delimit_);
+    if (para.rightIndent) controlWord(body_, "ri", para.rightIndent, delimit_);
+    if (para.firstIndent) controlWord(body_, "fi", para.firstIndent, delimit_);
+    if (para.spaceBefore) controlWord(body_, "sb", para.spaceBefore, delimit_);
+    if (para.spaceAfter) controlWord(body_, "sa", para.spaceAfter, delimit_);
+    if (para.pageBreakBefore) controlWord(body_, "pagebb", delimit_);
+    para_ = para;
 }
 
 void Writer::writeRun(const RunProps& run)
 {
-    std::string& o = m_body;
-    bool& d = m_delimit;
-    if (run.font != m_run.font) controlWord(o, "f", run.font, d);
-    if (run.halfPoints != m_run.halfPoints) controlWord(o, "fs", run.halfPoints, d);
-    if (run.bold != m_run.bold) run.bold ? controlWord(o, "b", d) : controlWord(o, "b", 0, d);
-    if (run.italic != m_run.italic) run.italic ? controlWord(o, "i", d) : controlWord(o, "i", 0, d);
-    if (run.underline != m_run.underline)
+    std::string& o = body_;
+    bool& d = delimit_;
+    if (run.font != run_.font) controlWord(o, "f", run.font, d);
+    if (run.halfPoints != run_.halfPoints) controlWord(o, "fs", run.halfPoints, d);
+    if (run.bold != run_.bold) run.bold ? controlWord(o, "b", d) : controlWord(o, "b", 0, d);
+    if (run.italic != run_.italic) run.italic ? controlWord(o, "i", d) : controlWord(o, "i", 0, d);
+    if (run.underline != run_.underline)
         run.underline ? controlWord(o, "ul", d) : controlWord(o, "ulnone", d);
-    if (run.strike != m_run.strike)
+    if (run.strike != run_.strike)
         run.strike ? controlWord(o, "strike", d) : controlWord(o, "strike", 0, d);
-    if (run.color != m_run.color) controlWord(o, "cf", run.color, d);
-    if (run.vertical != m_run.vertical)
+    if (run.color != run_.color) controlWord(o, "cf", run.color, d);
+    if (run.vertical != run_.vertical)
         controlWord(o, run.vertical > 0 ? "super" : run.vertical < 0 ? "sub" : "nosupersub", d);
-    m_run = run;
+    run_ = run;
 }
 
 void Writer::controlWord(std::string& out, const char* word, bool& delimit)
@@ -293,13 +293,13 @@ void Writer::controlWord(std::string& out, const char* word, int param, bool& de
 
 char Writer::fallback(char16_t c)
 {
-    char& cached = m_fallbacks[c];
+    char& cached = fallbacks_[c];
     if (cached) return cached;
-    uint8_t byte = m_page.fromUnicode(c);
+    uint8_t byte = page_.fromUnicode(c);
     if (!byte && !QChar::isSurrogate(c)) {
         // A letter the code page lacks falls back to its base letter: č -> c in Windows-1252.
         const QString decomposed = QChar(c).decomposition();
-        if (!decomposed.isEmpty()) byte = m_page.fromUnicode(decomposed.at(0).unicode());
+        if (!decomposed.isEmpty()) byte = page_.fromUnicode(decomposed.at(0).unicode());
     }
     if (byte < 0x20 || byte == '\\' || byte == '{' || byte == '}' || byte == 0x7F) byte = '?';
     cached = char(byte);

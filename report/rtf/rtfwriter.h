@@ -69,24 +69,24 @@ private:
     void controlWord(std::string& out, const char* word, int param, bool& delimit);
     char fallback(char16_t c);
 
-    const QTextDocument& m_document;
-    const CodePage& m_page;
-    int m_charset;
-    QFont m_defaultFont;
+    const QTextDocument& document_;
+    const CodePage& page_;
+    int charset_;
+    QFont defaultFont_;
 
-    QList<QString> m_faces; // \f index -> face
-    QHash<QString, int> m_faceIndex;
-    QSet<int> m_fixedPitch; // faces written as fixed-pitch
-    QList<QColor> m_colors; // \cf index - 1 -> colour
-    QHash<QRgb, int> m_colorIndex;
-    std::vector<std::optional<RunProps>> m_runCache; // by the document's format index
-    RunProps m_uncachedRun;
-    std::vector<char> m_fallbacks; // by UTF-16 unit; 0 = not worked out yet
+    QList<QString> faces_; // \f index -> face
+    QHash<QString, int> faceIndex_;
+    QSet<int> fixedPitch_; // faces written as fixed-pitch
+    QList<QColor> colors_; // \cf index - 1 -> colour
+    QHash<QRgb, int> colorIndex_;
+    std::vector<std::optional<RunProps>> runCache_; // by the document's format index
+    RunProps uncachedRun_;
+    std::vector<char> fallbacks_; // by UTF-16 unit; 0 = not worked out yet
 
-    std::string m_body;
-    bool m_delimit = false; // the last thing written was a control word
-    RunProps m_run;
-    ParaProps m_para;
+    std::string body_;
+    bool delimit_ = false; // the last thing written was a control word
+    RunProps run_;
+    ParaProps para_;
 };
 
 } // namespace orvinel::rtf

@@ -1,0 +1,8 @@
+#include "logging.h"
+
+namespace orvinel
+{
+
+Q_LOGGING_CATEGORY(lcOrvinel, "orvinel")
+
+} // namespace orvinel
