@@ -6,6 +6,7 @@
 #include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
+#include "languagelayer.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    shared().languageCode = QStringLiteral("engl");
+    setLanguage(QStringLiteral("engl"));
     if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     geomancija window;
     window.show();

@@ -11,6 +11,7 @@
 #include "chartanalysis.h"
 #include "geomancija.h"
 #include "izbacifigure.h"
+#include "languagelayer.h"
 #include "randomsource.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
@@ -412,7 +413,7 @@ private slots:
 
     void window()
     {
-        shared().languageCode = "germ";
+        setLanguage("germ");
         const HouseCodes codes = chartOf({2112, 1221, 2212, 1221}); // an unclear judge
         AnalysisWindow* w = openChartAnalysis(codes);
         QVERIFY(w->isVisible());
@@ -444,7 +445,7 @@ private slots:
 
     void mainWindowEntryAndReport()
     {
-        shared().languageCode = "engl";
+        setLanguage("engl");
         auto* main = new geomancija;
         QAction* entry = main->mnuAnaliza();
         QCOMPARE(entry->text(), QString("Analysis"));

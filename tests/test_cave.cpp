@@ -2,6 +2,7 @@
 #include "cavereading.h"
 #include "geoman.h"
 #include "housereadings.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -53,7 +54,7 @@ class TestCave : public QObject
 
     std::unique_ptr<zmaj> open(int number, int choice, const QString& language = "engl")
     {
-        shared().languageCode = language;
+        setLanguage(language);
         feedDraw(number, choice);
         auto w = std::make_unique<zmaj>();
         w->proba().stop(); // the tests deliver the ticks
@@ -80,7 +81,7 @@ private slots:
                                  caveText(n, 2), caveText(n, 3), caveText(n, 4)}));
         setReadingDatabase(std::move(db));
         appwindows::registerWindow(QStringLiteral("rtfViewer"), [this] {
-            return new rtfViewer({QStringLiteral("engl"), QFont(), dir_.path()});
+            return new rtfViewer({QFont(), dir_.path()});
         });
         zmaj::askQuestion = [](QWidget*, const QString&) {
             return QStringLiteral("Will it rain?");

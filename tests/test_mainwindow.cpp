@@ -4,6 +4,7 @@
 #include "geoman.h"
 #include "geomancija.h"
 #include "housereadings.h"
+#include "languagelayer.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "settingsstore.h"
@@ -47,7 +48,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<geomancija> open(const QString& language)
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return std::make_unique<geomancija>();
     }
 

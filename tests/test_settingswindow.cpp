@@ -1,6 +1,7 @@
 #include "appwindows.h"
 #include "colourmixer.h"
 #include "frmboja.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
@@ -62,7 +63,7 @@ private slots:
         QDir().mkpath(config_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         shared() = SharedValues{};
-        shared().languageCode = QStringLiteral("engl");
+        setLanguage(QStringLiteral("engl"));
     }
 
     void controlsAsDesigned()
@@ -121,7 +122,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        shared().languageCode = language;
+        setLanguage(language);
         Frmboja w;
         QCOMPARE(w.windowTitle(), texts[0]);
         QCOMPARE(find<QGroupBox>(&w, "Frame1")->title(), texts[1]);

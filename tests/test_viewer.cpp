@@ -4,6 +4,7 @@
 #include "frmsvefig.h"
 #include "geoman.h"
 #include "housereadings.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "preglednik.h"
 #include "readingdatabase.h"
@@ -115,7 +116,7 @@ class TestViewer : public QObject
 
     Preglednik* open(const QString& language = QStringLiteral("engl"))
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return qobject_cast<Preglednik*>(appwindows::window("Preglednik"));
     }
 

@@ -1,7 +1,7 @@
 #include "analysisentry.h"
 
 #include "analysistext.h"
-#include "languagetable.h"
+#include "languagelayer.h"
 
 #include <optional>
 
@@ -10,8 +10,6 @@ namespace orvinel::analysisentry
 
 namespace
 {
-
-const LanguageTable<const char*> kMenuCaption{"Analiza", "Analyse", "Analysis"};
 
 Opener& opener()
 {
@@ -34,8 +32,8 @@ std::optional<Shown>& shown()
 
 QString menuCaption(const QString& languageCode)
 {
-    const char* const* caption = kMenuCaption.select(languageCode);
-    return QString::fromUtf8(caption ? *caption : kMenuCaption.hrv);
+    return translateIn(languageFromCode(languageCode), "orvinel::analysisentry",
+                       QT_TRANSLATE_NOOP("orvinel::analysisentry", "Analiza"));
 }
 
 void registerOpener(Opener o)
