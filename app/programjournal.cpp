@@ -1,11 +1,10 @@
 #include "programjournal.h"
 
 #include "journal.h"
-#include "languagetable.h"
 #include "settingsstore.h"
-#include "sharedvalues.h"
 #include "usercopy.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -17,42 +16,12 @@ namespace orvinel::programjournal
 namespace
 {
 
-struct Texts {
-    const char* caption;
-    const char* setAside;   // %1 where the old file lies now, %2 why
-    const char* missing;    // %1 the journal
-    const char* cannotOpen; // %1 the journal, %2 why
-    const char* notWritten; // %1 why
-};
-
-const LanguageTable<Texts> kTexts{
-    {"Dnevnik",
-     "Dnevnik čitanja bio je oštećen i premješten je u\n%1\n(%2).\nZapočet je novi dnevnik.",
-     "Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.",
-     "Dnevnik čitanja %1 ne može se otvoriti:\n%2\nČitanja se sada ne bilježe.",
-     "Čitanje nije upisano u dnevnik:\n%1"},
-    {"Tagebuch",
-     "Das Tagebuch der Deutungen war beschädigt und wurde verschoben nach\n%1\n(%2).\n"
-     "Ein neues Tagebuch wurde begonnen.",
-     "Das Tagebuch %1 wurde nicht gefunden. Ein neues Tagebuch wurde begonnen.",
-     "Das Tagebuch %1 kann nicht geöffnet werden:\n%2\nDeutungen werden jetzt nicht "
-     "aufgezeichnet.",
-     "Die Deutung wurde nicht in das Tagebuch geschrieben:\n%1"},
-    {"Journal",
-     "The reading journal was damaged and has been moved to\n%1\n(%2).\n"
-     "A new journal has been started.",
-     "The reading journal %1 was not found. A new journal has been started.",
-     "The reading journal %1 cannot be opened:\n%2\nReadings are not recorded for now.",
-     "The reading was not written to the journal:\n%1"},
-};
-
 // Set once a journal has been started, so that one that disappears later is noticed.
 const QString kStartedKey = QStringLiteral("dnevnik");
 
-const Texts& texts()
+QString translated(const char* source)
 {
-    const Texts* t = kTexts.select(shared().languageCode);
-    return t ? *t : kTexts.hrv;
+    return QCoreApplication::translate("orvinel::programjournal", source);
 }
 
 QString g_path;
@@ -68,14 +37,16 @@ void wasNotWritten()
 {
     if (g_toldNotWritten || !g_journal) return;
     g_toldNotWritten = true;
-    tell(QString::fromUtf8(texts().notWritten).arg(g_journal->lastError()));
+    tell(translated(
+             QT_TRANSLATE_NOOP("orvinel::programjournal", "Čitanje nije upisano u dnevnik:\n%1"))
+             .arg(g_journal->lastError()));
 }
 
 } // namespace
 
 QString caption()
 {
-    return QString::fromUtf8(texts().caption);
+    return translated(QT_TRANSLATE_NOOP("orvinel::programjournal", "Dnevnik"));
 }
 
 QString path()
@@ -101,16 +72,26 @@ Journal* journal()
     const QString shown = QDir::toNativeSeparators(file);
     if (!opened.journal) {
         if (!g_toldCannotOpen)
-            tell(QString::fromUtf8(texts().cannotOpen).arg(shown, opened.reason));
+            tell(
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "orvinel::programjournal",
+                        "Dnevnik čitanja %1 ne može se otvoriti:\n%2\nČitanja se sada ne bilježe."))
+                    .arg(shown, opened.reason));
         g_toldCannotOpen = true;
         return nullptr;
     }
     g_journal = std::move(opened.journal);
     if (!opened.setAside.isEmpty())
-        tell(QString::fromUtf8(texts().setAside)
+        tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+                                          "Dnevnik čitanja bio je oštećen i premješten je "
+                                          "u\n%1\n(%2).\nZapočet je novi dnevnik."))
                  .arg(QDir::toNativeSeparators(opened.setAside), opened.reason));
     else if (missing && !SettingsStore::read(kStartedKey).isEmpty())
-        tell(QString::fromUtf8(texts().missing).arg(shown));
+        tell(translated(
+                 QT_TRANSLATE_NOOP("orvinel::programjournal",
+                                   "Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik."))
+                 .arg(shown));
     if (SettingsStore::read(kStartedKey).isEmpty())
         SettingsStore::write(kStartedKey, QStringLiteral("1"));
     return g_journal.get();

@@ -1,5 +1,6 @@
 #include "readingdatabase.h"
 
+#include "language.h"
 #include "settingsstore.h"
 #include "sqlitecheck.h"
 #include "sqlitehandles.h"
@@ -62,10 +63,9 @@ void ReadingDatabase::setBusyTimeout(int ms)
 
 QString ReadingDatabase::fileNameFor(const QString& languageCode)
 {
-    if (languageCode == QLatin1String("hrv")) return QStringLiteral("geom.db");
-    if (languageCode == QLatin1String("germ")) return QStringLiteral("germ.db");
-    if (languageCode == QLatin1String("engl")) return QStringLiteral("engl.db");
-    return {};
+    const LanguageTable<const char*> files{"geom.db", "germ.db", "engl.db"};
+    const char* const* file = files.select(languageCode);
+    return file ? QString::fromLatin1(*file) : QString();
 }
 
 QString ReadingDatabase::pathIn(const QString& folder, const QString& fileName)

@@ -8,6 +8,7 @@
 #include "journal.h"
 #include "journalwindow.h"
 #include "program.h"
+#include "languagelayer.h"
 #include "programjournal.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
@@ -36,7 +37,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    shared().languageCode = QStringLiteral("engl");
+    setLanguage(QStringLiteral("engl"));
     if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     QTemporaryDir dir;
     programjournal::setPath(dir.filePath(QStringLiteral("journal.db")));

@@ -7,6 +7,7 @@
 #include "geoman.h"
 #include "geomancija.h"
 #include "program.h"
+#include "languagelayer.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "userdialogs.h"
@@ -30,7 +31,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    shared().languageCode = QStringLiteral("engl");
+    setLanguage(QStringLiteral("engl"));
     if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     DesktopDialogs dialogs;
     Program program(dialogs);

@@ -53,7 +53,7 @@ double peakMegabytes()
 // while the window lays the new document out.
 void open(const char* name, const QString& path)
 {
-    rtfViewer window({QStringLiteral("engl"), QFont(QStringLiteral("Arial")), QString()});
+    rtfViewer window({QFont(QStringLiteral("Arial")), QString()});
     window.show();
     QApplication::processEvents();
     QTextDocument* before = window.box()->document();

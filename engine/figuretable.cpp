@@ -1,5 +1,7 @@
 #include "figuretable.h"
 
+#include "language.h"
+
 #include <algorithm>
 
 namespace orvinel
@@ -119,9 +121,16 @@ QString FigureTable::name(FigureCode code, const QString& languageCode)
 {
     const FigureEntry* e = find(code);
     if (!e) return {};
-    if (languageCode == QLatin1String("hrv")) return QString::fromUtf8(e->hrv);
-    if (languageCode == QLatin1String("germ")) return QString::fromUtf8(e->germ);
-    if (languageCode == QLatin1String("engl")) return QString::fromUtf8(e->engl);
+    switch (languageFromCode(languageCode)) {
+    case Language::Croatian:
+        return QString::fromUtf8(e->hrv);
+    case Language::German:
+        return QString::fromUtf8(e->germ);
+    case Language::English:
+        return QString::fromUtf8(e->engl);
+    case Language::None:
+        break;
+    }
     return {};
 }
 

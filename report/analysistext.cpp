@@ -1,5 +1,7 @@
 #include "analysistext.h"
 
+#include "language.h"
+
 #include <QFile>
 #include <QRegularExpression>
 
@@ -13,8 +15,8 @@ namespace
 
 QString resolvedLanguage(const QString& code)
 {
-    if (code == QLatin1String("germ") || code == QLatin1String("engl")) return code;
-    return QStringLiteral("hrv");
+    const Language language = languageFromCode(code);
+    return codeOf(language == Language::None ? Language::Croatian : language);
 }
 
 QString natureKey(Nature n)
@@ -139,7 +141,7 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
         // Inside a sentence the meaning starts in lower case, except in German, whose nouns
         // keep their capitals.
         QString m = t.get(QStringLiteral("house %1").arg(house));
-        if (lang != QLatin1String("germ") && !m.isEmpty()) m[0] = m[0].toLower();
+        if (languageFromCode(lang) != Language::German && !m.isEmpty()) m[0] = m[0].toLower();
         return m;
     };
     QVector<Section> sections;

@@ -3,6 +3,7 @@
 #include "savefile.h"
 #include "tisak.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -28,26 +29,6 @@ bool complete(const QString& path)
     return file.read(32).contains("%%EOF");
 }
 
-struct Words {
-    const char* command;
-    const char* failed;
-};
-const Words kHrv{"Izvoz u PDF",
-                 "PDF nije izvezen u datoteku %1; postojeća datoteka nije promijenjena.\n\n%2"};
-const Words kGerm{"Als PDF exportieren",
-                  "Die PDF-Datei %1 wurde nicht geschrieben; eine vorhandene Datei bleibt "
-                  "unverändert.\n\n%2"};
-const Words kEngl{"Export as PDF",
-                  "The PDF %1 was not written; an existing file is left as it was.\n\n%2"};
-
-const Words* wordsFor(const QString& code)
-{
-    if (code == QLatin1String("hrv")) return &kHrv;
-    if (code == QLatin1String("germ")) return &kGerm;
-    if (code == QLatin1String("engl")) return &kEngl;
-    return nullptr;
-}
-
 // Parts of exports that a kill interrupted; another running export's part is younger.
 constexpr char kPartPattern[] = "orvinel-export-XXXXXX.pdf";
 constexpr int kStalePartSeconds = 24 * 3600;
@@ -64,16 +45,16 @@ void removeStaleParts()
 
 } // namespace
 
-QString command(const QString& languageCode)
+QString command()
 {
-    const Words* w = wordsFor(languageCode);
-    return QString::fromUtf8((w ? w : &kHrv)->command);
+    return QCoreApplication::translate("orvinel::pdfexport", "Izvoz u PDF");
 }
 
-QString failedMessage(const QString& languageCode)
+QString failedMessage()
 {
-    const Words* w = wordsFor(languageCode);
-    return QString::fromUtf8((w ? w : &kEngl)->failed);
+    return QCoreApplication::translate(
+        "DocumentMessages",
+        "PDF nije izvezen u datoteku %1; postojeća datoteka nije promijenjena.\n\n%2");
 }
 
 QPageSize paper()

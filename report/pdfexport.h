@@ -19,11 +19,10 @@ QPageSize paper();
 bool write(const QTextDocument* document, const QString& path, QString* reason = nullptr,
            const QPageSize& pageSize = paper());
 
-// The document window's words for it: the command ("Izvoz u PDF", "Als PDF exportieren",
-// "Export as PDF"; Croatian, the design's language, for a code that matches none) and the
-// failure message (%1 the file, %2 why; English for a code that matches none, as the window's
-// other messages).
-QString command(const QString& languageCode);
-QString failedMessage(const QString& languageCode);
+// The document window's words for it, in the language in force: the command (Croatian, the
+// design's language, for a code that matches none) and the failure message (%1 the file, %2
+// why; one of the window's messages, English for a code that matches none).
+QString command();
+QString failedMessage();
 
 } // namespace orvinel::pdfexport

@@ -9,6 +9,7 @@
 #include "chartanalysis.h"
 #include "geomancija.h"
 #include "izbacifigure.h"
+#include "languagelayer.h"
 #include "randomsource.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
@@ -406,7 +407,7 @@ private slots:
 
     void window()
     {
-        shared().languageCode = "germ";
+        setLanguage("germ");
         const HouseCodes codes = chartOf({2112, 1221, 2212, 1221}); // an unclear judge
         AnalysisWindow* w = testsupport::app().program.openAnalysis(codes);
         QVERIFY(w->isVisible());
@@ -438,7 +439,7 @@ private slots:
 
     void mainWindowEntryAndReport()
     {
-        shared().languageCode = "engl";
+        setLanguage("engl");
         auto* main = new geomancija(testsupport::app().program);
         QAction* entry = main->mnuAnaliza();
         QCOMPARE(entry->text(), QString("Analysis"));

@@ -1,6 +1,7 @@
 #include "cavereading.h"
 #include "geoman.h"
 #include "housereadings.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -53,7 +54,7 @@ class TestCave : public QObject
 
     std::unique_ptr<zmaj> open(int number, int choice, const QString& language = "engl")
     {
-        shared().languageCode = language;
+        setLanguage(language);
         feedDraw(number, choice);
         auto w = std::make_unique<zmaj>(testsupport::app().program);
         w->proba().stop(); // the tests deliver the ticks

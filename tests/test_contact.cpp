@@ -1,5 +1,6 @@
 #include "geoman.h"
 #include "kontakt.h"
+#include "languagelayer.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "testprogram.h"
@@ -24,7 +25,7 @@ class TestContact : public QObject
 
     std::unique_ptr<Kontakt> open(const QString& language)
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return std::make_unique<Kontakt>(testsupport::app().dialogs);
     }
 

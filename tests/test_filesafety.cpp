@@ -1,5 +1,6 @@
 // The document window with files that fight back: a full disk, read-only files and links,
 // pipes, devices and files that are not RTF.
+#include "languagelayer.h"
 #include "rtf.h"
 #include "rtfviewer.h"
 #include "savefile.h"
@@ -22,8 +23,9 @@ namespace
 
 std::unique_ptr<rtfViewer> viewer()
 {
+    setLanguage(QStringLiteral("engl"));
     return std::make_unique<rtfViewer>(
-        rtfViewer::Setup{QStringLiteral("engl"), QFont(QStringLiteral("DejaVu Sans")), QString()});
+        rtfViewer::Setup{QFont(QStringLiteral("DejaVu Sans")), QString()});
 }
 
 QByteArray contents(const QString& path)

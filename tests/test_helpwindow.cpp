@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 #include "geoman.h"
+#include "languagelayer.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "testprogram.h"
@@ -55,7 +56,7 @@ class TestHelpWindow : public QObject
 
     std::unique_ptr<frmHelp> open(const QString& language = "engl")
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return std::make_unique<frmHelp>();
     }
 

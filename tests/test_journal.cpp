@@ -4,7 +4,7 @@
 #include "geomancija.h"
 #include "journal.h"
 #include "journalwindow.h"
-#include "languagelocale.h"
+#include "languagelayer.h"
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -108,7 +108,7 @@ class TestJournal : public QObject
 
     std::unique_ptr<geomancija> mainWindow(const QString& language)
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return std::make_unique<geomancija>(testsupport::app().program);
     }
 
@@ -299,7 +299,7 @@ private slots:
     void userToldOnce()
     {
         useFreshProgramJournal();
-        shared().languageCode = "engl";
+        setLanguage("engl");
         QSettings(QSettings::IniFormat, QSettings::UserScope, "geomancija", "geomancija")
             .remove("Opcije/dnevnik");
         QVERIFY(programjournal::journal()); // the first journal: nothing to tell
@@ -319,7 +319,7 @@ private slots:
         programjournal::close();
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(path + suffix);
-        shared().languageCode = "germ";
+        setLanguage("germ");
         QVERIFY(programjournal::journal());
         QCOMPARE(told_.size(), 2);
         QCOMPARE(told_[1], "Das Tagebuch " + QDir::toNativeSeparators(path) +
@@ -409,7 +409,7 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(bool, report);
         useFreshProgramJournal();
-        shared().languageCode = "engl";
+        setLanguage("engl");
         RandomSource::instance().feed({(number - 0.5) / 16.0, (answer - 0.5) / 4.0});
         testsupport::app().dialogs.text = [](const QString&) { return QString("Which way?"); };
         {
@@ -467,7 +467,7 @@ private slots:
         j.setQuestion(j.recordChart(at(1, 10), "hrv", 2, kExample), "Will it work?");
         j.recordCave(at(2), "germ", 8, 1); // Fortuna minor
 
-        shared().languageCode = language;
+        setLanguage(language);
         JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 3);
         const QString dateLanguage = language == "xx" ? "hrv" : language;
@@ -541,7 +541,7 @@ private slots:
         const qint64 chart =
             j.recordChart(QDateTime(QDate(2021, 11, 7), QTime(20, 5)), "hrv", 0, kExample);
         j.setQuestion(chart, "Old question?");
-        shared().languageCode = language;
+        setLanguage(language);
         JournalWindow w(testsupport::app().program);
         w.openReport();
         const QStringList lines = documentText().split('\n');
@@ -554,7 +554,7 @@ private slots:
     void caveEntryShowsItsAnswer()
     {
         useFreshProgramJournal();
-        shared().languageCode = "engl";
+        setLanguage("engl");
         programJournal().recordCave(at(6), "engl", 1, 2); // Via, the second answer
         JournalWindow w(testsupport::app().program);
         const Recordset row = readingDatabase()->query("select z2 from zmaj where broj=1");
@@ -576,7 +576,7 @@ private slots:
         const qint64 a = j.recordChart(at(1), "engl", 0, kExample);
         const qint64 b = j.recordChart(at(2), "engl", 1, kExample);
         const qint64 c = j.recordChart(at(3), "engl", 2, kExample);
-        shared().languageCode = "engl";
+        setLanguage("engl");
         int asked = 0;
         bool answer = false;
         testsupport::app().dialogs.confirmation = [&](const QString& question) {
@@ -669,14 +669,14 @@ private slots:
         }
         german->close();
         // Back to English for whatever runs after.
-        shared().languageCode = "engl";
+        setLanguage("engl");
         setReadingDatabase(ReadingDatabase::open(dir_.filePath("engl.db"), kDefaultDatabaseKey));
     }
 
     void emptyJournal()
     {
         useFreshProgramJournal();
-        shared().languageCode = "engl";
+        setLanguage("engl");
         JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 0);
         QVERIFY(!w.shown());

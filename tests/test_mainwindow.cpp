@@ -5,6 +5,7 @@
 #include "geoman.h"
 #include "geomancija.h"
 #include "housereadings.h"
+#include "languagelayer.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "settingsstore.h"
@@ -62,7 +63,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<geomancija> open(const QString& language)
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return std::make_unique<geomancija>(testsupport::app().program);
     }
 

@@ -1,4 +1,5 @@
 #include "chartreport.h"
+#include "languagelayer.h"
 #include "pdfexport.h"
 #include "rtfviewer.h"
 #include "tisak.h"
@@ -18,8 +19,9 @@ namespace
 
 std::unique_ptr<rtfViewer> viewer(const QString& language)
 {
+    setLanguage(language);
     return std::make_unique<rtfViewer>(
-        rtfViewer::Setup{language, QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
+        rtfViewer::Setup{QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
 }
 
 // The output of a poppler tool, or empty (with a skip) when it is not installed.

@@ -2,7 +2,7 @@
 #include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
-#include "languagelocale.h"
+#include "languagelayer.h"
 #include "randomsource.h"
 #include "rtf.h"
 #include "rtfviewer.h"
@@ -43,8 +43,9 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString* text)
 
 std::unique_ptr<rtfViewer> viewer(const QString& language)
 {
+    setLanguage(language);
     return std::make_unique<rtfViewer>(
-        rtfViewer::Setup{language, QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
+        rtfViewer::Setup{QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
 }
 
 // The text in the fixed-pitch drawing face, one entry per paragraph that has any.
@@ -155,7 +156,7 @@ private slots:
 
     void chartReportLineByLine()
     {
-        shared().languageCode = "hrv";
+        setLanguage("hrv");
         auto* main = new geomancija(testsupport::app().program);
         // Mother 1 is 1121, so house 1 holds Puer ("Dječak").
         testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(!file.isEmpty());
         setReadingDatabase(ReadingDatabase::open(file, kDefaultDatabaseKey));
         QVERIFY(readingDatabase());
-        shared().languageCode = language;
+        setLanguage(language);
         auto* main = new geomancija(testsupport::app().program);
         testsupport::feedRows({2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2});
         main->readingClicked(0);
@@ -262,7 +263,7 @@ private slots:
     {
         installFontSubstitutions();
         QVERIFY(QFontInfo(QFont(rtfViewer::drawingFace)).fixedPitch());
-        shared().languageCode = "hrv";
+        setLanguage("hrv");
         auto* main = new geomancija(testsupport::app().program);
         testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
         main->readingClicked(0);
@@ -301,7 +302,7 @@ private slots:
 
     void germanHeadingOfHouseFour()
     {
-        shared().languageCode = "germ";
+        setLanguage("germ");
         auto* main = new geomancija(testsupport::app().program);
         main->readingClicked(1);
         testsupport::app().dialogs.text = [](const QString&) { return QString(); };
@@ -318,7 +319,7 @@ private slots:
 
     void beforeAnyCastingOnlyTheDocumentWindowOpens()
     {
-        shared().languageCode = "engl";
+        setLanguage("engl");
         auto* main = new geomancija(testsupport::app().program);
         bool asked = false;
         testsupport::app().dialogs.text = [&asked](const QString&) {

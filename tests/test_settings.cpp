@@ -1,5 +1,5 @@
 #include "geoman.h"
-#include "languagetable.h"
+#include "language.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "testprogram.h"

@@ -1,5 +1,6 @@
 #include "colourmixer.h"
 #include "frmboja.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
@@ -61,7 +62,7 @@ private slots:
         QDir().mkpath(config_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
         shared() = SharedValues{};
-        shared().languageCode = QStringLiteral("engl");
+        setLanguage(QStringLiteral("engl"));
     }
 
     void controlsAsDesigned()
@@ -120,7 +121,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        shared().languageCode = language;
+        setLanguage(language);
         Frmboja w;
         QCOMPARE(w.windowTitle(), texts[0]);
         QCOMPARE(find<QGroupBox>(&w, "Frame1")->title(), texts[1]);

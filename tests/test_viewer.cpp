@@ -4,6 +4,7 @@
 #include "frmsvefig.h"
 #include "geoman.h"
 #include "housereadings.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "preglednik.h"
 #include "readingdatabase.h"
@@ -129,7 +130,7 @@ class TestViewer : public QObject
 
     Preglednik* open(const QString& language = QStringLiteral("engl"))
     {
-        shared().languageCode = language;
+        setLanguage(language);
         return testsupport::app().program.viewer();
     }
 

@@ -1,7 +1,7 @@
 #include "analysiswindow.h"
 
 #include "analysistext.h"
-#include "languagetable.h"
+#include "languagelayer.h"
 #include "placement.h"
 #include "sharedvalues.h"
 
@@ -18,19 +18,6 @@ namespace orvinel
 namespace
 {
 
-struct AnalysisWindowTexts {
-    const char* caption;
-    const char* choose;
-    const char* noChoice;
-};
-
-// No match keeps the Croatian texts, as the program's windows keep their design texts.
-const LanguageTable<AnalysisWindowTexts> kTexts{
-    {"Analiza karte", "Na što se odnosi Vaše pitanje?", "(još ništa nije odabrano)"},
-    {"Analyse des Wurfs", "Worum geht es in Ihrer Frage?", "(noch keine Wahl)"},
-    {"Chart analysis", "What is your question about?", "(nothing chosen yet)"},
-};
-
 QString esc(const QString& s)
 {
     return s.toHtmlEscaped();
@@ -43,9 +30,8 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("AnalysisWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     language_ = shared().languageCode;
-    const AnalysisWindowTexts* chosen = kTexts.select(language_);
-    const AnalysisWindowTexts& t = chosen ? *chosen : kTexts.hrv;
-    setWindowTitle(QString::fromUtf8(t.caption));
+    // No match keeps the Croatian texts, as the program's windows keep their design texts.
+    setWindowTitle(tr("Analiza karte"));
 
     auto* layout = new QVBoxLayout(this);
     // Houses 1..12 in three rows of four, the witnesses and the judge in a row of their own.
@@ -66,13 +52,13 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addLayout(grid);
     layout->addLayout(centre);
 
-    choiceLabel_ = new QLabel(QString::fromUtf8(t.choose), this);
+    choiceLabel_ = new QLabel(tr("Na što se odnosi Vaše pitanje?"), this);
     choiceLabel_->setObjectName(QStringLiteral("AnalysisChoiceLabel"));
     choice_ = new QComboBox(this);
     choice_->setObjectName(QStringLiteral("AnalysisHouseChoice"));
     choice_->setAccessibleName(choiceLabel_->text());
     choiceLabel_->setBuddy(choice_);
-    choice_->addItem(QString::fromUtf8(t.noChoice), 0);
+    choice_->addItem(tr("(još ništa nije odabrano)"), 0);
     for (int h = 1; h <= 12; ++h)
         choice_->addItem(
             QStringLiteral("%1. %2").arg(h).arg(analysistext::houseMeaning(h, language_)), h);
@@ -83,7 +69,7 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 
     text_ = new QTextBrowser(this);
     text_->setObjectName(QStringLiteral("AnalysisText"));
-    text_->setAccessibleName(QString::fromUtf8(t.caption));
+    text_->setAccessibleName(tr("Analiza karte"));
     text_->setOpenLinks(false);
     layout->addWidget(text_, 1);
 
@@ -137,9 +123,8 @@ void AnalysisWindow::refresh()
 
 QString AnalysisWindow::menuCaption(const QString& languageCode)
 {
-    static const LanguageTable<const char*> kMenuCaption{"Analiza", "Analyse", "Analysis"};
-    const char* const* caption = kMenuCaption.select(languageCode);
-    return QString::fromUtf8(caption ? *caption : kMenuCaption.hrv);
+    return translateIn(languageFromCode(languageCode), "orvinel::analysisentry",
+                       QT_TRANSLATE_NOOP("orvinel::analysisentry", "Analiza"));
 }
 
 } // namespace orvinel

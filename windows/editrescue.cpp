@@ -2,12 +2,10 @@
 
 #include "savefile.h"
 #include "userdialogs.h"
-
-#include "languagetable.h"
-#include "sharedvalues.h"
 #include "usercopy.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -21,56 +19,42 @@ namespace orvinel::editrescue
 namespace
 {
 
-struct Texts {
-    const char* message; // %1 the reason
-    const char* retry;
-    const char* copy;
-    const char* saveToFile;
-    const char* discard;
-    const char* stay;
-    const char* saveCaption;
-    const char* fileName;
-    const char* fileFailed; // %1 the file, %2 why
-};
-
-const LanguageTable<Texts> kTexts{
-    {"Opis nije spremljen u bazu podataka:\n%1\n\nŠto da učinim s Vašim tekstom?",
-     "Pokušaj ponovno", "Kopiraj u međuspremnik", "Spremi u datoteku…", "Odbaci", "Odustani",
-     "Spremi opis", "opis.txt", "Datoteka %1 nije spremljena: %2"},
-    {"Die Beschreibung wurde nicht in der Datenbank gespeichert:\n%1\n\nWas soll mit Ihrem Text "
-     "geschehen?",
-     "Erneut versuchen", "In die Zwischenablage kopieren", "In Datei speichern…", "Verwerfen",
-     "Abbrechen", "Beschreibung speichern", "Beschreibung.txt",
-     "Die Datei %1 wurde nicht gespeichert: %2"},
-    {"The description was not saved in the database:\n%1\n\nWhat should happen to your text?",
-     "Try again", "Copy to clipboard", "Save to file…", "Discard", "Cancel", "Save description",
-     "description.txt", "The file %1 was not saved: %2"},
-};
-
-const Texts& texts()
+// The viewer's texts speak Croatian when the code matches none, as the viewer does.
+QString translated(const char* source)
 {
-    const Texts* t = kTexts.select(shared().languageCode);
-    return t ? *t : kTexts.hrv; // the viewer speaks Croatian when the code matches none
-}
-
-QString tr(const char* s)
-{
-    return QString::fromUtf8(s);
+    return QCoreApplication::translate("orvinel::editrescue", source);
 }
 
 } // namespace
 
 Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
 {
-    const Texts& t = texts();
     for (;;) {
-        QMessageBox box(QMessageBox::Warning, parent ? parent->windowTitle() : QString(),
-                        tr(t.message).arg(reason), QMessageBox::NoButton, parent);
-        QPushButton* retry = box.addButton(tr(t.retry), QMessageBox::AcceptRole);
-        QPushButton* copy = box.addButton(tr(t.copy), QMessageBox::ActionRole);
-        QPushButton* save = box.addButton(tr(t.saveToFile), QMessageBox::ActionRole);
-        QPushButton* discard = box.addButton(tr(t.discard), QMessageBox::DestructiveRole);
-        QPushButton* stay = mayStay ? box.addButton(tr(t.stay), QMessageBox::RejectRole) : nullptr;
+        QMessageBox box(
+            QMessageBox::Warning, parent ? parent->windowTitle() : QString(),
+            translated(
+                QT_TRANSLATE_NOOP(
+                    "orvinel::editrescue",
+                    "Opis nije spremljen u bazu podataka:\n%1\n\nŠto da učinim s Vašim tekstom?"))
+                .arg(reason),
+            QMessageBox::NoButton, parent);
+        QPushButton* retry =
+            box.addButton(translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "Pokušaj ponovno")),
+                          QMessageBox::AcceptRole);
+        QPushButton* copy = box.addButton(
+            translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "Kopiraj u međuspremnik")),
+            QMessageBox::ActionRole);
+        QPushButton* save = box.addButton(
+            translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "Spremi u datoteku…")),
+            QMessageBox::ActionRole);
+        QPushButton* discard =
+            box.addButton(translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "Odbaci")),
+                          QMessageBox::DestructiveRole);
+        QPushButton* stay =
+            mayStay
+                ? box.addButton(translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "Odustani")),
+                                QMessageBox::RejectRole)
+                : nullptr;
         box.setDefaultButton(retry);
         // Escape keeps the text: in the window when that is possible, else on the clipboard.
         box.setEscapeButton(stay ? stay : copy);
@@ -82,7 +66,9 @@ Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
         if (clicked != save) return {Choice::Retry, {}};
         const QString folder = usercopy::documentsFolder();
         const QString file = QFileDialog::getSaveFileName(
-            parent, tr(t.saveCaption), QDir(folder).filePath(tr(t.fileName)), "Text (*.txt)");
+            parent, translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "Spremi opis")),
+            QDir(folder).filePath(translated(QT_TRANSLATE_NOOP("orvinel::editrescue", "opis.txt"))),
+            "Text (*.txt)");
         if (!file.isEmpty()) return {Choice::SaveToFile, file};
         // No file chosen: the question again.
     }
@@ -109,7 +95,9 @@ bool settle(UserDialogs& dialogs, QWidget* parent, const QString& text, QString 
             // Saved as every file is: a full disk keeps an older file of that name whole.
             const QString why = saveFile(choice.file, text.toUtf8());
             if (why.isEmpty()) return true;
-            reason = tr(texts().fileFailed).arg(QDir::toNativeSeparators(choice.file), why);
+            reason = translated(QT_TRANSLATE_NOOP("orvinel::editrescue",
+                                                  "Datoteka %1 nije spremljena: %2"))
+                         .arg(QDir::toNativeSeparators(choice.file), why);
             break;
         }
         case Choice::Discard:

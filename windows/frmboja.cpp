@@ -1,6 +1,5 @@
 #include "frmboja.h"
 
-#include "languagetable.h"
 #include "ovalpoint.h"
 #include "placement.h"
 #include "settingsstore.h"
@@ -25,42 +24,6 @@ namespace orvinel
 namespace
 {
 
-struct FrmbojaTexts {
-    const char* caption;
-    const char* frame1;
-    const char* command1;
-    const char* label17;
-    const char* cmdEnde;
-    // Names of the sliders for screen readers and test tools.
-    const char* red;
-    const char* green;
-    const char* blue;
-};
-
-const LanguageTable<FrmbojaTexts> kTexts{
-    {"Postavke", "Boja", "Preuzimam ovu boju!",
-     "Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu", "Izlazim", "Crvena",
-     "Zelena", "Plava"},
-    {"Einstellungen", "Farbe", "Farbe übernehmen!",
-     "Hier können Sie die Geschwindigkeit der Figurenbildung einstellen, so dass dies schneller "
-     "oder langsamer abläuft.",
-     "Zurück", "Rot", "Grün", "Blau"},
-    {"Settings", "Color", "Set the color!",
-     "Velocity of sowing figures: you can here speed up, if the casting of points is too slow!",
-     "Back", "Red", "Green", "Blue"},
-};
-
-// What the window shows when the language matches none of the three.
-const FrmbojaTexts kDesignTexts{
-    "Postavke",
-    "Boja",
-    "Preuzimam ovu boju figura!",
-    "Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu",
-    "Izlazim",
-    "Crvena",
-    "Zelena",
-    "Plava"};
-
 constexpr int kIntervalMinimum = 1;
 constexpr int kIntervalMaximum = 500;
 // Dragging the speed bar changes the value many times a second; the disk sees the last one.
@@ -71,11 +34,6 @@ const QColor kPreviewBackground(0xFF, 0xE0, 0xC0); // &H00C0E0FF&
 // Left, top of the six sample points, a figure of two, two, one and one points.
 constexpr int kSamples[6][2] = {{240, 240},  {840, 2400}, {1440, 240},
                                 {240, 1320}, {840, 3480}, {1440, 1320}};
-
-QString text(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 QFont designFont(const char* face, bool bold)
 {
@@ -251,18 +209,16 @@ void Frmboja::buildControls()
 
 void Frmboja::applyTexts()
 {
-    const FrmbojaTexts* chosen = kTexts.select(shared().languageCode);
-    const FrmbojaTexts& t = chosen ? *chosen : kDesignTexts;
-    setWindowTitle(text(t.caption));
-    frame1_->setTitle(text(t.frame1));
-    command1_->setText(text(t.command1));
-    command1_->setAccessibleName(text(t.command1));
-    label17_->setText(text(t.label17));
-    cmdEnde_->setText(text(t.cmdEnde));
-    cmdEnde_->setAccessibleName(text(t.cmdEnde));
-    sldRot_->setAccessibleName(text(t.red));
-    sldGrün_->setAccessibleName(text(t.green));
-    sldBlau_->setAccessibleName(text(t.blue));
+    setWindowTitle(tr("Postavke"));
+    frame1_->setTitle(tr("Boja"));
+    command1_->setText(tr("Preuzimam ovu boju figura!"));
+    command1_->setAccessibleName(command1_->text());
+    label17_->setText(tr("Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu"));
+    cmdEnde_->setText(tr("Izlazim"));
+    cmdEnde_->setAccessibleName(cmdEnde_->text());
+    sldRot_->setAccessibleName(tr("Crvena"));
+    sldGrün_->setAccessibleName(tr("Zelena"));
+    sldBlau_->setAccessibleName(tr("Plava"));
 }
 
 void Frmboja::sliderMoved(ColourMixer::Component component, int value)

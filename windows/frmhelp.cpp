@@ -1,9 +1,7 @@
 #include "frmhelp.h"
 
-#include "languagetable.h"
 #include "placement.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
 #include "twips.h"
 
 #include <QAction>
@@ -20,28 +18,12 @@ namespace orvinel
 namespace
 {
 
-struct HelpTexts {
-    const char* caption;
-    const char* topics[frmHelp::kTopics];
-    const char* mnuExit;
-};
-
-const LanguageTable<HelpTexts> kTexts{
-    {"Potpora",
-     {"O geomanciji!", "Rad s programom!", "Geomancija: korak po korak", "Afirmacije"},
-     "Kraj"},
-    {"Hilfe",
-     {"Über Geomantie!", "Arbeit mit dem Programm!", "Geomantie: Erste Schritte", "Affirmationen"},
-     "Beenden"},
-    {"Help",
-     {"What is geomancy?", "Working with the programme!", "Geomancy: Step-by-Step", "Afirmations"},
-     "Exit"},
-};
-const HelpTexts kDesign{
-    "Potpora",
-    {"O geomanciji", "Rad s programom", "Geomancija: korak po korak", "Afirmacije"},
-    "Kraj"};
-
+// The topics as designed; the Croatian menu adds exclamation marks (i18n/orvinel_hr.ts).
+const char* const kTopicNames[frmHelp::kTopics] = {
+    QT_TRANSLATE_NOOP("orvinel::frmHelp", "O geomanciji"),
+    QT_TRANSLATE_NOOP("orvinel::frmHelp", "Rad s programom"),
+    QT_TRANSLATE_NOOP("orvinel::frmHelp", "Geomancija: korak po korak"),
+    QT_TRANSLATE_NOOP("orvinel::frmHelp", "Afirmacije")};
 const char* const kTopicActions[frmHelp::kTopics] = {"mnuGeom", "mnuRad", "mnuStep", "mnuAfirm"};
 
 constexpr int kClientWidth = 8745;
@@ -78,11 +60,9 @@ frmHelp::frmHelp(QWidget* parent) : QMainWindow(parent)
     font.setBold(true);
     text1_->setFont(font);
 
-    const HelpTexts* t = kTexts.select(shared().languageCode);
-    const HelpTexts& texts = t ? *t : kDesign;
-    setWindowTitle(QString::fromUtf8(texts.caption));
+    setWindowTitle(tr("Potpora"));
     for (int topic = 1; topic <= kTopics; ++topic) {
-        QAction* a = menuBar()->addAction(QString::fromUtf8(texts.topics[topic - 1]));
+        QAction* a = menuBar()->addAction(tr(kTopicNames[topic - 1]));
         a->setObjectName(QLatin1String(kTopicActions[topic - 1]));
         connect(a, &QAction::triggered, this, [this, topic] { showTopic(topic); });
         topics_[topic - 1] = a;
@@ -90,7 +70,7 @@ frmHelp::frmHelp(QWidget* parent) : QMainWindow(parent)
     mnuFont_ = menuBar()->addAction(QStringLiteral("Fonts"));
     mnuFont_->setObjectName(QStringLiteral("mnuFont"));
     connect(mnuFont_, &QAction::triggered, this, &frmHelp::mnuFontClicked);
-    mnuExit_ = menuBar()->addAction(QString::fromUtf8(texts.mnuExit));
+    mnuExit_ = menuBar()->addAction(tr("Kraj"));
     mnuExit_->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
 

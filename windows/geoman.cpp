@@ -1,7 +1,6 @@
 #include "geoman.h"
 
-#include "languagelocale.h"
-#include "languagetable.h"
+#include "languagelayer.h"
 #include "readingdatabase.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
@@ -13,22 +12,6 @@
 namespace orvinel::geoman
 {
 
-namespace
-{
-
-struct StartTexts {
-    const char* caption;
-    const char* cannotOpen; // %1 the file, %2 the reason
-};
-
-const LanguageTable<StartTexts> kTexts{
-    {"Orvinel", "Ne mogu otvoriti bazu podataka %1:\n%2\n\nProgram se zatvara."},
-    {"Orvinel", "Die Datenbank %1 kann nicht geöffnet werden:\n%2\n\nDas Programm wird beendet."},
-    {"Orvinel", "The reading database %1 cannot be opened:\n%2\n\nThe program will close."},
-};
-
-} // namespace
-
 void readSettings()
 {
     auto& values = shared();
@@ -37,13 +20,13 @@ void readSettings()
 
     values.languageCode = SettingsStore::read(QStringLiteral("jezik"));
     if (values.languageCode.isEmpty()) {
-        values.languageCode = QStringLiteral("engl");
+        values.languageCode = codeOf(Language::English);
         SettingsStore::write(QStringLiteral("jezik"), values.languageCode);
     }
     values.figureColourText = SettingsStore::read(QStringLiteral("boja"));
-    // Without them the program's own texts would stand beside English stock buttons; a
-    // missing translation leaves those in English and changes nothing else.
-    installQtTranslations(values.languageCode);
+    // The program's texts and Qt's stock buttons in the language; a missing translation of
+    // Qt's leaves those in English and changes nothing else.
+    setLanguage(values.languageCode);
 }
 
 bool openReadingDatabaseOrQuit()
@@ -57,10 +40,12 @@ bool openReadingDatabaseOrQuit()
         setReadingDatabase(std::move(db));
         return true;
     }
-    const StartTexts* t = kTexts.select(shared().languageCode);
-    if (!t) t = &kTexts.hrv;
-    QMessageBox::critical(nullptr, QString::fromUtf8(t->caption),
-                          QString::fromUtf8(t->cannotOpen).arg(file, reason));
+    //: %1 the file, %2 the reason
+    QMessageBox::critical(
+        nullptr, QStringLiteral("Orvinel"),
+        QCoreApplication::translate("orvinel::geoman",
+                                    "Ne mogu otvoriti bazu podataka %1:\n%2\n\nProgram se zatvara.")
+            .arg(file, reason));
     QCoreApplication::exit(1);
     return false;
 }

@@ -10,7 +10,7 @@
 #include "izbacifigure.h"
 #include "journalwindow.h"
 #include "kontakt.h"
-#include "languagelocale.h"
+#include "languagelayer.h"
 #include "menubarfit.h"
 #include "placement.h"
 #include "preglednik.h"
@@ -74,10 +74,9 @@ QRect place(const chart::Rect& r)
 // The language menu's entry of a language code; none for a code that matches none.
 const char* languageAction(const QString& code)
 {
-    if (code == QLatin1String("hrv")) return "mnuHrv";
-    if (code == QLatin1String("germ")) return "mnuGerm";
-    if (code == QLatin1String("engl")) return "mnuEngl";
-    return "";
+    const LanguageTable<const char*> actions{"mnuHrv", "mnuGerm", "mnuEngl"};
+    const char* const* action = actions.select(code);
+    return action ? *action : "";
 }
 
 QString programFile(const QString& name)
@@ -287,11 +286,9 @@ void geomancija::buildMenus()
 
 void geomancija::applyTexts()
 {
-    const MainWindowTexts* chosen = mainWindowTexts().select(shared().languageCode);
     // With no match the window keeps its design texts and holds no texts for others.
-    static const MainWindowTexts kNone{};
-    texts_ = chosen ? chosen : &kNone;
-    const MainWindowTexts& t = chosen ? *chosen : mainWindowDesignTexts();
+    texts_ = &mainWindowTexts();
+    const MainWindowTexts& t = *texts_;
 
     auto caption = [](QAbstractButton* b, const char* s) {
         b->setText(text(s));
@@ -330,7 +327,7 @@ void geomancija::applyTexts()
         infozoD_[h]->setToolTip(text(t.infozoD[h]));
         infozoD_[h]->setAccessibleName(text(t.infozoD[h]));
     }
-    mnuFont_->setVisible(shared().languageCode == QLatin1String("hrv"));
+    mnuFont_->setVisible(language() == Language::Croatian);
 }
 
 QList<QWidget*> geomancija::controls() const
@@ -512,7 +509,7 @@ void geomancija::openWindow(QWidget* window, bool stopMusic)
 
 void geomancija::changeLanguage(const QString& code)
 {
-    if (code != QLatin1String("hrv") &&
+    if (languageFromCode(code) != Language::Croatian &&
         !QFileInfo::exists(programFile(ReadingDatabase::fileNameFor(code)))) {
         QMessageBox::information(this, QStringLiteral("Orvinel"),
                                  text(texts_->missingDatabaseMessage));
@@ -522,7 +519,7 @@ void geomancija::changeLanguage(const QString& code)
         return;
     }
     SettingsStore::write(QStringLiteral("jezik"), code);
-    shared().languageCode = code;
+    setLanguage(code);
     // The program starts over in the new language; it must not end in between.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);

@@ -1,161 +1,132 @@
 #include "geomancijatexts.h"
 
+#include "languagelayer.h"
+
+#include <QCoreApplication>
+
+#include <list>
+#include <map>
+
 namespace orvinel
 {
 
 namespace
 {
 
-// The spellings are the program's own and stay exactly as they are.
-const LanguageTable<MainWindowTexts> kTexts{
-    // hrv
-    {"Postavljam pitanje i zavirujem u zmajevu spilju",
-     {"Kaleidoskop: trenutni pregled moje situacije", "Okolica i poslovni aspekti",
-      "Afirmacije: iznova se radjam"},
-     "Svjedok prošlosti",
-     "Svjedok budućnosti",
-     "Sudac",
-     "Novo pitanje",
-     "Preglednik figura",
-     "Preglednik tumacenja",
-     "Pohraniti / Tiskati",
-     "Promijeni jezik",
-     "Postavke",
-     "Potpora",
-     "Kraj",
-     "Koncentriraj se na svoje pitanje!",
-     "Koncentriraj se na svoj problem!",
-     "Utjecaj buducih dogadjaja",
-     "Utjecaj proteklih dogadjaja",
-     "Savjetuje, ukazuje na bitno, daje duhovnu potporu",
-     "Preglednik aktivirati",
-     "Postavke",
-     "Potpora",
-     {"Stav, rodjenje, osobnost, sudbina, izgled", "Poslovne transakcije, zdravlje, imovina, novac",
-      "Obrazovanje, novosti, studij, savjeti, susjedi, pisma",
-      "Roditelji, nasljedstvo, roditeljski dom",
-      "Djeca, trudnoca, zadovoljstvo, ljubavne afere, pustolovine",
-      "Zdravlje, bolest, posluga, svakodnevni zivot, hrana",
-      "Svadba, poslovni prijatelji, vidljivi neprijatelji, pravo, ugovori",
-      "Smrt, patnja, opasnosti, kraj neke stvari",
-      "Putovanja, religija, spiritualnost, znanost, strane zemlje",
-      "Poslovna karijera, autoritet, poslodavac, socijalni status, posao ",
-      "Prijatelji, potpora, odabrani ljudi, radost",
-      "Tajne, problemi, restrikcije, porazi, bolnica"},
-     "Ne mogu da nadjem bazu podataka za ovaj jezik!",
-     "Kuća",
-     "Koje ste pitanje postavili na pocetku ove sesije?",
-     {"Ovan (Prva majka)", "Bik (Prva kći)", "Blizanci (Prvi nećak)", "Rak (Četvrta majka)",
-      "Lav (Četvrta kći)", "Djevica (Četvrti nećak)", "Vaga (Treća majka)", "Skorpion (Treća kći)",
-      "Strijelac (Treći nećak)", "Jarac (Druga majka)", "Vodenjak (Druga kći)",
-      "Ribe (Drugi nećak)"}},
-    // germ
-    {"Frage stellen und sich in Drachens Höhle wagen",
-     {"Übersicht meiner Situation", "Umgebung und Beruf", "Affirmationen: ich werde neu geboren"},
-     "Zeuge der Vergangenheit",
-     "Zeuge der Zukunft",
-     "Richter",
-     "Neue Frage",
-     "Figuren-Viewer",
-     "Deutungs-Viewer",
-     "Speichern / Drucken",
-     "Andere Sprache",
-     "Einstellungen",
-     "Hilfe",
-     "Beenden",
-     "Konzentrieren Sie sich auf Ihre Frage!",
-     "Konzentrieren Sie sich auf Ihr Problem!",
-     "Einfluß der Zukunft, Zukunftsereignisse",
-     "Einfluß der Vergangenheit",
-     "Ratschläge, Orientierungshilfe, Hinweis auf das Wesentliche, geistige Unterstützung",
-     "Viewer",
-     "Einstellungen",
-     "Hilfe",
-     {"Geburt, Einstellung, Aussehen, Persönlichkeit, Schicksal",
-      "Geschäftstransaktionen,  Reichtümer, Waren, Geld verdienen",
-      "Bildung, Schulung, Nachrichten, Nachbarn, Intellekt, Gerüchte, Rat, Briefe",
-      "Eltern, Erbschaft,  Elterns Haus",
-      "Kinder, Schwangerschaft, Liebesangelegenheiten, Flert, Sex, Liebe, Freuden, Abenteuer,  "
-      "Reklame",
-      "Gesundheit, Krankheit, Diener, tägliches Leben, Nahrung und Kleidung",
-      "Ehe, Hochzeit, Geschäftspartner, sichtbare Feinde, juristische Angelegenheiten, Verträge",
-      "Tod, Todesursache, Leiden, Gefahren, Ende der Angelegenheit",
-      "Reisen, Religion, Spiritualität, Wissenschaft, Fähigkeiten des Partners, Schule, Ausland",
-      "Karriere, Autorität, Arbeitgeber, sozialer Status, Beruf, Chef",
-      "Freunde, Wünsche, gutes Glück, Unterstützung, ausgewählte Menschen",
-      "Geheimnisse, Schwierigkeiten, Vergiftung, Ängste, Schulden, Einschränkungen, geheime "
-      "Feinde, Niederlagen, Intrigen"},
-     "Ich kann die Datenbank für diese Sprache nicht finden!",
-     "Haus",
-     "Welche Frage haben Sie vor dem Säen der Punkte gestellt?",
-     {"Widder (Erste Mutter)", "Stier (Erste Tochter)", "Zwillinge (Erster Cousin)",
-      "Krebs  (Vierte Mutter)", "Löwe (Vierte Tochter)", "Jungfrau (Vierter Cousin)",
-      "Waage (Dritte Mutter)", "Skorpion (Dritte Tochter)", "Schütze (Dritter Cousin)",
-      "Steinbock (Zweite Mutter)", "Wassermann (Zweite Tochter)", "Fische (Zweiter Cousin)"}},
-    // engl
-    {"Ask a question and visit the dragon'cave.",
-     {"About my situation", "My environment and career", "Affirmations: I am new born!"},
-     "Testimony of the past",
-     "Testimony of the future",
-     "Judge",
-     "New question",
-     "Figures Viewer",
-     "Readings Viewer",
-     "Save / Print",
-     "Change language",
-     "Settings",
-     "Help",
-     "Exit",
-     "Concentrate on your question",
-     "Concentrate on your problem",
-     "Influence of the future to the present, future events",
-     "Influence of the past events",
-     "Takes all in consideration, balances, advices, point to essence, helping",
-     "Viewer",
-     "Settings",
-     "Help",
-     {"Birth, attitude, look, personality, destiny",
-      "Business transactions, wealth, riches, goods, money earned",
-      "Education, schooling, acquaintances, news, neighbors, intellect, rumors, advices, letters",
-      "Parents, inheritance, end of matter, parent 's home",
-      "Children, pregnancy, love affairs, flert, pleasures, adventures, gambling, publicity",
-      "Health, desease, subordinated, servants, everyday life, food and clothes \"",
-      "Marriage, wedding, business partners, visible enemies, matters of low, contracts",
-      "Death, cause of death, suffering, perils, dangers, end of matter",
-      "Journeys, religion, spirituality, science, partner 's abilities, school, foreign lands",
-      "Carrer, superordinated, authority, employer, social status, profession, boss ",
-      "Friends, desires, good fortune, supports, chosen people",
-      "Secrets, difficulties, poisoning, fears, debth, restrictions, defeats, hospitals"},
-     "I cannot find the database for this language!",
-     "House",
-     "What was your question in the beginning of this session?",
-     {"Aries (First mother)", "Taurus (First daughter)", "Gemini (First niece)",
-      "Cancer (Fourth mother)", "Leo (Fourth daughter)", "Virgo (Fourth niece)",
-      "Libra (Third mother)", "Scorpio (Third daughter)", "Sagittarius (Third niece)",
-      "Capricorn (Second mother)", "Aquarius (Second daughter)", "Pisces (Second niece)"}},
+// The texts of one language, with the UTF-8 they point into.
+struct Made {
+    std::list<QByteArray> utf8;
+    MainWindowTexts texts{};
 };
 
-// As designed: the Croatian captions and image tooltips, nothing else.
-MainWindowTexts designTexts()
+// The spellings are the program's own and stay exactly as they are.
+void translate(Made& made)
 {
-    MainWindowTexts t = kTexts.hrv;
-    t.tipAsk = t.tipProblem = t.tipLijevi = t.tipDesni = t.tipSudac = nullptr;
-    t.infozoD = {};
-    t.missingDatabaseMessage = t.houseWord = t.questionPrompt = nullptr;
-    t.houseTitle = {};
-    return t;
+    auto translated = [&made](const char* source) {
+        made.utf8.push_back(QCoreApplication::translate("orvinel::geomancija", source).toUtf8());
+        return made.utf8.back().constData();
+    };
+    MainWindowTexts& t = made.texts;
+    t.command1 = translated(QT_TRANSLATE_NOOP("orvinel::geomancija",
+                                              "Postavljam pitanje i zavirujem u zmajevu spilju"));
+    t.command3[0] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Kaleidoskop: trenutni pregled moje situacije"));
+    t.command3[1] =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Okolica i poslovni aspekti"));
+    t.command3[2] =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Afirmacije: iznova se radjam"));
+    t.lijeviSvjedok = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Svjedok prošlosti"));
+    t.desnisvjedok = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Svjedok budućnosti"));
+    t.lblSudac = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Sudac"));
+    t.mnGeom = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Novo pitanje"));
+    t.mnuview = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Preglednik figura"));
+    t.mnuviewdok = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Preglednik tumacenja"));
+    t.mnuTisk = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Pohraniti / Tiskati"));
+    t.mnuJezik = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Promijeni jezik"));
+    t.mnuSett = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Postavke"));
+    t.mnuHelp = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Potpora"));
+    t.mnuExit = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Kraj"));
+    t.tipAsk =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Koncentriraj se na svoje pitanje!"));
+    t.tipProblem =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Koncentriraj se na svoj problem!"));
+    t.tipLijevi = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Utjecaj buducih dogadjaja"));
+    t.tipDesni =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Utjecaj proteklih dogadjaja"));
+    t.tipSudac = translated(QT_TRANSLATE_NOOP("orvinel::geomancija",
+                                              "Savjetuje, ukazuje na bitno, daje duhovnu potporu"));
+    t.tipImage1 = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Preglednik aktivirati"));
+    t.tipImage3 = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Postavke"));
+    t.tipImage4 = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Potpora"));
+    t.infozoD[0] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Stav, rodjenje, osobnost, sudbina, izgled"));
+    t.infozoD[1] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Poslovne transakcije, zdravlje, imovina, novac"));
+    t.infozoD[2] = translated(QT_TRANSLATE_NOOP(
+        "orvinel::geomancija", "Obrazovanje, novosti, studij, savjeti, susjedi, pisma"));
+    t.infozoD[3] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Roditelji, nasljedstvo, roditeljski dom"));
+    t.infozoD[4] = translated(QT_TRANSLATE_NOOP(
+        "orvinel::geomancija", "Djeca, trudnoca, zadovoljstvo, ljubavne afere, pustolovine"));
+    t.infozoD[5] = translated(QT_TRANSLATE_NOOP(
+        "orvinel::geomancija", "Zdravlje, bolest, posluga, svakodnevni zivot, hrana"));
+    t.infozoD[6] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija",
+                          "Svadba, poslovni prijatelji, vidljivi neprijatelji, pravo, ugovori"));
+    t.infozoD[7] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Smrt, patnja, opasnosti, kraj neke stvari"));
+    t.infozoD[8] = translated(QT_TRANSLATE_NOOP(
+        "orvinel::geomancija", "Putovanja, religija, spiritualnost, znanost, strane zemlje"));
+    t.infozoD[9] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija",
+                          "Poslovna karijera, autoritet, poslodavac, socijalni status, posao "));
+    t.infozoD[10] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Prijatelji, potpora, odabrani ljudi, radost"));
+    t.infozoD[11] = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Tajne, problemi, restrikcije, porazi, bolnica"));
+    t.missingDatabaseMessage = translated(
+        QT_TRANSLATE_NOOP("orvinel::geomancija", "Ne mogu da nadjem bazu podataka za ovaj jezik!"));
+    t.houseWord = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Kuća"));
+    t.questionPrompt = translated(QT_TRANSLATE_NOOP(
+        "orvinel::geomancija", "Koje ste pitanje postavili na pocetku ove sesije?"));
+    t.houseTitle[0] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Ovan (Prva majka)"));
+    t.houseTitle[1] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Bik (Prva kći)"));
+    t.houseTitle[2] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Blizanci (Prvi nećak)"));
+    t.houseTitle[3] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Rak (Četvrta majka)"));
+    t.houseTitle[4] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Lav (Četvrta kći)"));
+    t.houseTitle[5] =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Djevica (Četvrti nećak)"));
+    t.houseTitle[6] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Vaga (Treća majka)"));
+    t.houseTitle[7] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Skorpion (Treća kći)"));
+    t.houseTitle[8] =
+        translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Strijelac (Treći nećak)"));
+    t.houseTitle[9] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Jarac (Druga majka)"));
+    t.houseTitle[10] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Vodenjak (Druga kći)"));
+    t.houseTitle[11] = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Ribe (Drugi nećak)"));
 }
 
 } // namespace
 
-const LanguageTable<MainWindowTexts>& mainWindowTexts()
+const MainWindowTexts& allMainWindowTexts()
 {
-    return kTexts;
+    static std::map<Language, Made> made;
+    const Language now = language();
+    if (!made.count(now)) translate(made[now]);
+    return made[now].texts;
 }
 
-const MainWindowTexts& mainWindowDesignTexts()
+const MainWindowTexts& mainWindowTexts()
 {
-    static const MainWindowTexts design = designTexts();
+    if (languageMatched()) return allMainWindowTexts();
+    // As designed: the Croatian captions and image tooltips, nothing else.
+    static const MainWindowTexts design = [] {
+        MainWindowTexts t = allMainWindowTexts();
+        t.tipAsk = t.tipProblem = t.tipLijevi = t.tipDesni = t.tipSudac = nullptr;
+        t.infozoD = {};
+        t.missingDatabaseMessage = t.houseWord = t.questionPrompt = nullptr;
+        t.houseTitle = {};
+        return t;
+    }();
     return design;
 }
 

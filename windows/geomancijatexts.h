@@ -1,7 +1,5 @@
 #pragma once
 
-#include "languagetable.h"
-
 #include <QString>
 
 #include <array>
@@ -9,7 +7,7 @@
 namespace orvinel
 {
 
-// Everything the main window says, in one language. Empty entries are not set.
+// Everything the main window says, in one language (UTF-8). Empty entries are not set.
 struct MainWindowTexts {
     const char* command1;
     std::array<const char*, 3> command3;
@@ -42,10 +40,12 @@ struct MainWindowTexts {
     std::array<const char*, 12> houseTitle;
 };
 
-const LanguageTable<MainWindowTexts>& mainWindowTexts();
+// The main window's texts in the language in force. When the language matches none: the
+// texts the window is designed with, the Croatian captions and nothing else.
+const MainWindowTexts& mainWindowTexts();
 
-// The texts the window is designed with, kept when the language matches no code.
-const MainWindowTexts& mainWindowDesignTexts();
+// Every text of the language in force; the Croatian ones when the language matches none.
+const MainWindowTexts& allMainWindowTexts();
 
 inline QString text(const char* t)
 {

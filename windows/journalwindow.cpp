@@ -5,8 +5,7 @@
 #include "cavereport.h"
 #include "chartreport.h"
 #include "geomancijatexts.h"
-#include "languagelocale.h"
-#include "languagetable.h"
+#include "languagelayer.h"
 #include "placement.h"
 #include "program.h"
 #include "programjournal.h"
@@ -31,78 +30,30 @@
 #include <QTextBrowser>
 #include <QTreeView>
 
+#include <map>
+
 namespace orvinel
 {
 
 struct JournalWindow::Texts {
-    const char* caption;
-    std::array<const char*, 4> columns; // date, reading, question, judge
-    std::array<const char*, 3> modes;   // the three readings
-    const char* cave;
-    const char* noQuestion;
-    const char* report;
-    const char* analysis;
-    const char* saveNote;
-    const char* remove;
-    const char* note;
-    const char* deleteQuestion;
-    const char* empty;
-    const char* noteNotSaved; // %1 why
-    const char* answer;       // the cave's answer number: %1
+    QString caption;
+    std::array<QString, 4> columns; // date, reading, question, judge
+    std::array<QString, 3> modes;   // the three readings
+    QString cave;
+    QString noQuestion;
+    QString report;
+    QString analysis;
+    QString saveNote;
+    QString remove;
+    QString note;
+    QString deleteQuestion;
+    QString empty;
+    QString noteNotSaved; // %1 why
+    QString answer;       // the cave's answer number: %1
 };
 
 namespace
 {
-
-const LanguageTable<JournalWindow::Texts> kTexts{
-    {"Dnevnik",
-     {"Datum", "Čitanje", "Pitanje", "Sudac"},
-     {"Moja situacija", "Okolica i posao", "Afirmacije"},
-     "Zmajeva spilja",
-     "bez pitanja",
-     "Otvori izvještaj",
-     "Analiza",
-     "Spremi bilješku",
-     "Izbriši",
-     "Bilješka (što se dogodilo):",
-     "Izbrisati ovaj zapis iz dnevnika?",
-     "Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.",
-     "Bilješka nije spremljena:\n%1",
-     "odgovor %1"},
-    {"Tagebuch",
-     {"Datum", "Deutung", "Frage", "Richter"},
-     {"Meine Situation", "Umgebung und Beruf", "Affirmationen"},
-     "Drachenhöhle",
-     "keine Frage",
-     "Bericht öffnen",
-     "Analyse",
-     "Notiz speichern",
-     "Löschen",
-     "Notiz (was geschah):",
-     "Diesen Eintrag aus dem Tagebuch löschen?",
-     "Das Tagebuch ist noch leer: jede vollendete Deutung wird hier eingetragen.",
-     "Die Notiz wurde nicht gespeichert:\n%1",
-     "Antwort %1"},
-    {"Journal",
-     {"Date", "Reading", "Question", "Judge"},
-     {"My situation", "Environment and career", "Affirmations"},
-     "Dragon's cave",
-     "no question",
-     "Open report",
-     "Analysis",
-     "Save note",
-     "Delete",
-     "Note (what happened):",
-     "Delete this entry from the journal?",
-     "The journal is still empty: every reading that is finished is written here.",
-     "The note was not saved:\n%1",
-     "answer %1"},
-};
-
-QString tr8(const char* text)
-{
-    return QString::fromUtf8(text);
-}
 
 QString dateTime(const QString& language, const QDateTime& when)
 {
@@ -147,8 +98,8 @@ QString houseText(const ReadingDatabase* db, int mode, int house, FigureCode cod
 
 QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
 {
-    if (e.kind == JournalEntry::Kind::Cave) return tr8(texts.cave);
-    return e.mode >= 0 && e.mode < 3 ? tr8(texts.modes[e.mode]) : QString();
+    if (e.kind == JournalEntry::Kind::Cave) return texts.cave;
+    return e.mode >= 0 && e.mode < 3 ? texts.modes[e.mode] : QString();
 }
 
 } // namespace
@@ -193,7 +144,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            return tr8(texts_.columns[section]);
+            return texts_.columns[section];
         return {};
     }
     QVariant data(const QModelIndex& index, int role) const override
@@ -207,7 +158,7 @@ public:
             return readingName(texts_, e);
         case 2:
             return e.question && !e.question->trimmed().isEmpty() ? e.question->simplified()
-                                                                  : tr8(texts_.noQuestion);
+                                                                  : texts_.noQuestion;
         default:
             return FigureTable::name(e.figure(), language_);
         }
@@ -219,14 +170,38 @@ private:
     QList<JournalEntry> entries_;
 };
 
+// The window's texts in the language in force, made once for each language; Croatian when
+// the code matches none.
+const JournalWindow::Texts& JournalWindow::textsInForce()
+{
+    static std::map<Language, Texts> made;
+    const auto found = made.find(language());
+    if (found != made.end()) return found->second;
+    Texts t;
+    t.caption = tr("Dnevnik");
+    t.columns = {tr("Datum"), tr("Čitanje"), tr("Pitanje"), tr("Sudac")};
+    t.modes = {tr("Moja situacija"), tr("Okolica i posao"), tr("Afirmacije")};
+    t.cave = tr("Zmajeva spilja");
+    t.noQuestion = tr("bez pitanja");
+    t.report = tr("Otvori izvještaj");
+    t.analysis = tr("Analiza");
+    t.saveNote = tr("Spremi bilješku");
+    t.remove = tr("Izbriši");
+    t.note = tr("Bilješka (što se dogodilo):");
+    t.deleteQuestion = tr("Izbrisati ovaj zapis iz dnevnika?");
+    t.empty = tr("Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.");
+    t.noteNotSaved = tr("Bilješka nije spremljena:\n%1");
+    t.answer = tr("odgovor %1");
+    return made.emplace(language(), std::move(t)).first->second;
+}
+
 JournalWindow::JournalWindow(Program& program, QWidget* parent)
     : QMainWindow(parent), program_(program)
 {
     setObjectName(QStringLiteral("JournalWindow"));
-    const Texts* t = kTexts.select(shared().languageCode);
-    texts_ = t ? t : &kTexts.hrv;
-    language_ = t ? shared().languageCode : QStringLiteral("hrv");
-    setWindowTitle(tr8(texts_->caption));
+    texts_ = &textsInForce();
+    language_ = codeOf(languageMatched() ? language() : Language::Croatian);
+    setWindowTitle(texts_->caption);
     resize(1000, 640);
 
     auto* splitter = new QSplitter(this);
@@ -235,7 +210,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     model_ = new JournalModel(*texts_, language_, this);
     list_ = new QTreeView(splitter);
     list_->setObjectName(QStringLiteral("list"));
-    list_->setAccessibleName(tr8(texts_->caption));
+    list_->setAccessibleName(texts_->caption);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -251,10 +226,10 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
             w = std::max(w, metrics.horizontalAdvance(t));
         return w + 16;
     };
-    QStringList readings{tr8(texts_->cave), tr8(texts_->columns[1])};
-    for (const char* m : texts_->modes)
-        readings << tr8(m);
-    QStringList judges{tr8(texts_->columns[3])};
+    QStringList readings{texts_->cave, texts_->columns[1]};
+    for (const QString& m : texts_->modes)
+        readings << m;
+    QStringList judges{texts_->columns[3]};
     for (const FigureEntry& f : FigureTable::entries())
         judges << FigureTable::name(f.code, language_);
     const int columnWidths[3] = {
@@ -282,16 +257,16 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     chart_->setObjectName(QStringLiteral("chart"));
     chart_->setOpenLinks(false);
     column->addWidget(chart_, 3);
-    noteLabel_ = new QLabel(tr8(texts_->note), side);
+    noteLabel_ = new QLabel(texts_->note, side);
     column->addWidget(noteLabel_);
     note_ = new QPlainTextEdit(side);
     note_->setObjectName(QStringLiteral("note"));
-    note_->setAccessibleName(tr8(texts_->note));
+    note_->setAccessibleName(texts_->note);
     noteLabel_->setBuddy(note_);
     column->addWidget(note_, 1);
     auto* buttons = new QHBoxLayout;
-    auto button = [&](const char* name, const char* caption, auto slot) {
-        auto* b = new QPushButton(tr8(caption), side);
+    auto button = [&](const char* name, const QString& caption, auto slot) {
+        auto* b = new QPushButton(caption, side);
         b->setObjectName(QLatin1String(name));
         b->setAccessibleName(b->text());
         b->setAutoDefault(false);
@@ -372,9 +347,8 @@ void JournalWindow::showRow(int row)
         w->setEnabled(shown_.has_value());
     analysis_->setEnabled(shown_ && shown_->kind == JournalEntry::Kind::Chart);
     if (!shown_) {
-        chart_->setHtml(
-            QStringLiteral("<p>%1</p>")
-                .arg(model_->rowCount() ? QString() : tr8(texts_->empty).toHtmlEscaped()));
+        chart_->setHtml(QStringLiteral("<p>%1</p>")
+                            .arg(model_->rowCount() ? QString() : texts_->empty.toHtmlEscaped()));
         return;
     }
     if (shown_->kind == JournalEntry::Kind::Cave)
@@ -391,9 +365,9 @@ void JournalWindow::renderChart()
         houseTexts_[h - 1] = houseText(db, e.mode, h, e.codes[h - 1]);
     const ChartReportInput input = journalReportInput(e, houseTexts_);
     // Headings for a language that matches none: the Croatian ones, as the window's own.
-    const ChartReportInput shownInput = kTexts.select(shared().languageCode) ? input : [&] {
+    const ChartReportInput shownInput = languageMatched() ? input : [&] {
         ChartReportInput hrv = input;
-        const MainWindowTexts& t = *mainWindowTexts().select(QStringLiteral("hrv"));
+        const MainWindowTexts& t = allMainWindowTexts();
         for (int h = 0; h < 12; ++h)
             hrv.houseTitles[h] = text(t.houseTitle[h]);
         hrv.houseWord = text(t.houseWord);
@@ -423,14 +397,14 @@ void JournalWindow::renderCave()
     const QString caption = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
                             FigureTable::name(code, language_) + QLatin1Char(')');
     chart_->setHtml(entryHeading(e) +
-                    figureRow(code, caption, tr8(texts_->answer).arg(e.caveAnswer), caveText_) +
+                    figureRow(code, caption, texts_->answer.arg(e.caveAnswer), caveText_) +
                     QStringLiteral("</table>"));
 }
 
 QString JournalWindow::entryHeading(const JournalEntry& e) const
 {
     const QString question =
-        e.question && !e.question->isEmpty() ? *e.question : tr8(texts_->noQuestion);
+        e.question && !e.question->isEmpty() ? *e.question : texts_->noQuestion;
     return QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
         .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
              question.toHtmlEscaped());
@@ -446,10 +420,8 @@ ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<
     // As the main window reads them: its texts of the language, the design titles when the
     // language matches none.
     const QString& language = shared().languageCode;
-    const MainWindowTexts* chosen = mainWindowTexts().select(language);
-    static const MainWindowTexts kNone{};
-    const MainWindowTexts& held = chosen ? *chosen : kNone;
-    const MainWindowTexts& captions = chosen ? *chosen : mainWindowDesignTexts();
+    const MainWindowTexts& held = mainWindowTexts();
+    const MainWindowTexts& captions = held;
     ChartReportInput input;
     input.codes = entry.codes;
     input.texts = texts;
@@ -494,8 +466,7 @@ bool JournalWindow::saveNote()
     const QString note = note_->toPlainText();
     const QScopedValueRollback<bool> own(changing_, true);
     if (!journal->setNote(shown_->id, note)) {
-        QMessageBox::warning(this, windowTitle(),
-                             tr8(texts_->noteNotSaved).arg(journal->lastError()));
+        QMessageBox::warning(this, windowTitle(), texts_->noteNotSaved.arg(journal->lastError()));
         return false;
     }
     shown_->note = note;
@@ -511,7 +482,7 @@ void JournalWindow::deleteShown()
 {
     Journal* journal = programjournal::journal();
     if (!shown_ || !journal) return;
-    const QString question = tr8(texts_->deleteQuestion);
+    const QString question = texts_->deleteQuestion;
     if (!program_.dialogs().confirm(this, windowTitle(), question) || !shown_) return;
     const qint64 id = shown_->id;
     {

@@ -51,6 +51,7 @@ public:
     void reload();
 
     struct Texts;
+    static const Texts& textsInForce();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

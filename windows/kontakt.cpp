@@ -1,6 +1,6 @@
 #include "kontakt.h"
 
-#include "languagetable.h"
+#include "languagelayer.h"
 #include "placement.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
@@ -84,27 +84,9 @@ QString programLineText(const QString& authorsWord, const QString& authors)
            QLatin1Char('\n') + authorsWord + QLatin1Char(' ') + authors + QLatin1Char(' ');
 }
 
-struct KontaktTexts {
-    const char* mail;
-    const char* web;
-    const char* authorsWord;
-    const char* authors;
-    const char* badLink; // %1 the stored address, %2 its setting
-};
-
-const LanguageTable<KontaktTexts> kTexts{
-    {"Za informacije javite nam se mailom", "... ili nas posjetite u Internetu:", "Autori:",
-     "razvijatelji Orvinela", "Adresa u postavci \"%2\" nije ispravna pa se ne otvara:\n%1"},
-    {"Schreiben sie uns eine Mail, wenn Sie zusätzliche Infos brauchen!",
-     "... oder besuchen Sie uns im Internet:", "Autoren:", "die Orvinel-Entwickler",
-     "Die Adresse in der Einstellung \"%2\" ist ungültig und wird nicht geöffnet:\n%1"},
-    {"Send us a mail, if you want further information!",
-     "... or visit us in Internet:", "Authors:", "the Orvinel developers",
-     "The address in the setting \"%2\" is not valid and is not opened:\n%1"},
-};
-// Without a known language: the Croatian labels and names, no authors word.
-const KontaktTexts kDesign{kTexts.hrv.mail, kTexts.hrv.web, "", kTexts.hrv.authors,
-                           kTexts.hrv.badLink};
+// The pages and mail addresses of each language: data, not captions.
+const LanguageTable<const Kontakt::Target*> kMail{&kCroatianMail, &kContactMail, &kContactMail};
+const LanguageTable<const Kontakt::Target*> kPage{&kCroatianPage, &kGermanPage, &kEnglishPage};
 
 } // namespace
 
@@ -178,9 +160,7 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
     setWindowTitle(QStringLiteral("Kontakt"));
     setFixedSize(twips::size(4455, 3150));
 
-    const KontaktTexts* t = kTexts.select(shared().languageCode);
-    const KontaktTexts& texts = t ? *t : kDesign;
-    badLinkMessage_ = QString::fromUtf8(texts.badLink);
+    badLinkMessage_ = tr("Adresa u postavci \"%2\" nije ispravna pa se ne otvara:\n%1");
 
     // The shared font turns bold for the whole program, as the contact window always did.
     SharedFont& sharedFont = shared().sharedFont;
@@ -196,7 +176,9 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
     label2_->setPalette(blue);
     label2_->setFont(sharedFont.font);
     label2_->setText(
-        programLineText(QString::fromUtf8(texts.authorsWord), QString::fromUtf8(texts.authors)));
+        // Without a known language: the Croatian labels and names, no authors word.
+        programLineText(languageMatched() ? tr("Autori:") : QString(),
+                        tr("razvijatelji Orvinela")));
 
     image1_ = new Emblem(this);
     image1_->setObjectName(QStringLiteral("Image1"));
@@ -207,7 +189,7 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
     mailText_->setGeometry(twips::rect(840, 840, 3615, 735));
     mailText_->setPalette(blue);
     mailText_->setFont(sharedFont.font);
-    mailText_->setText(QString::fromUtf8(texts.mail));
+    mailText_->setText(tr("Za informacije javite nam se mailom"));
 
     webText_ = new LinkButton(LinkButton::Look::Text, this);
     webText_->setObjectName(QStringLiteral("Label1(1)"));
@@ -217,7 +199,7 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
     design.setPointSizeF(8.25);
     design.setBold(true);
     webText_->setFont(design);
-    webText_->setText(QString::fromUtf8(texts.web));
+    webText_->setText(tr("... ili nas posjetite u Internetu:"));
 
     image2_ = new LinkButton(LinkButton::Look::MailPicture, this);
     image2_->setObjectName(QStringLiteral("Image2"));
@@ -253,11 +235,8 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
 
 const Kontakt::Target* Kontakt::target(Link link, const QString& languageCode)
 {
-    const bool hrv = languageCode == QLatin1String("hrv");
-    const bool germ = languageCode == QLatin1String("germ");
-    const bool engl = languageCode == QLatin1String("engl");
-    if (link == Link::Mail) return hrv ? &kCroatianMail : (germ || engl) ? &kContactMail : nullptr;
-    return hrv ? &kCroatianPage : germ ? &kGermanPage : engl ? &kEnglishPage : nullptr;
+    const Target* const* t = (link == Link::Mail ? kMail : kPage).select(languageCode);
+    return t ? *t : nullptr;
 }
 
 // One plain address and at most a subject: other fields (attach, cc, bcc, body, ...) would let

@@ -3,7 +3,6 @@
 #include "editrescue.h"
 #include "frmsvefig.h"
 #include "housereadings.h"
-#include "languagetable.h"
 #include "ovalpoint.h"
 #include "placement.h"
 #include "program.h"
@@ -32,50 +31,11 @@ namespace orvinel
 namespace
 {
 
-struct ViewerTexts {
-    const char* caption;
-    const char* mnuEdit;
-    const char* mnuBrz;
-    const char* mnuSvefig;
-    const char* mnuClose;
-    const char* data1;
-    // Names for screen readers and test tools, and the one message of the window.
-    const char* description;
-    std::array<const char*, 4> moves; // first, previous, next, last
-};
-
-const LanguageTable<ViewerTexts> kTexts{
-    {"Preglednik",
-     "Editirati tekst",
-     "Ubrzaj",
-     "Sve figure",
-     "Zatvoriti",
-     "Listaj!",
-     "Opis figure",
-     {"Prva figura", "Prethodna figura", "Sljedeća figura", "Zadnja figura"}},
-    {"Viewer",
-     "Text bearbeiten",
-     "Schneller!",
-     "Alle Figuren",
-     "Schließen",
-     "Blättern",
-     "Beschreibung der Figur",
-     {"Erste Figur", "Vorherige Figur", "Nächste Figur", "Letzte Figur"}},
-    {"Viewer",
-     "Edit text",
-     "Faster!",
-     "All Figures",
-     "Exit",
-     "Move",
-     "Description of the figure",
-     {"First figure", "Previous figure", "Next figure", "Last figure"}},
-};
-
-// The window as designed speaks Croatian; it keeps that when the language matches none.
-const ViewerTexts& designTexts()
-{
-    return kTexts.hrv;
-}
+// The navigator's buttons: first, previous, next, last.
+const char* const kMoves[4] = {QT_TRANSLATE_NOOP("orvinel::Preglednik", "Prva figura"),
+                               QT_TRANSLATE_NOOP("orvinel::Preglednik", "Prethodna figura"),
+                               QT_TRANSLATE_NOOP("orvinel::Preglednik", "Sljedeća figura"),
+                               QT_TRANSLATE_NOOP("orvinel::Preglednik", "Zadnja figura")};
 
 const QColor kBackground(0x00, 0xC0, 0xC0); // &H00C0C000&
 const QColor kGolden(197, 173, 37);         // 2469317
@@ -83,11 +43,6 @@ const QColor kLabelColour(255, 255, 255);
 
 constexpr int kColumns[3] = {240, 840, 1440};
 constexpr int kRows[4] = {240, 960, 1680, 2400};
-
-QString text(const char* s)
-{
-    return QString::fromUtf8(s);
-}
 
 // A small arrow for a navigator button, with a bar for the first and last row; plainly
 // grey while the navigator is locked.
@@ -273,20 +228,20 @@ void Preglednik::buildMenus()
 
 void Preglednik::applyTexts()
 {
-    const ViewerTexts* chosen = kTexts.select(shared().languageCode);
-    const ViewerTexts& t = chosen ? *chosen : designTexts();
-    setWindowTitle(text(t.caption));
-    mnuEdit_->setText(text(t.mnuEdit));
-    mnuBrz_->setText(text(t.mnuBrz));
-    mnuSvefig_->setText(text(t.mnuSvefig));
-    mnuClose_->setText(text(t.mnuClose));
-    data1_->setCaption(text(t.data1));
-    data1_->setAccessibleName(text(t.data1));
-    text1_->setAccessibleName(text(t.description));
+    // The window as designed speaks Croatian; it keeps that when the language matches none.
+    setWindowTitle(tr("Preglednik"));
+    mnuEdit_->setText(tr("Editirati tekst"));
+    mnuBrz_->setText(tr("Ubrzaj"));
+    mnuSvefig_->setText(tr("Sve figure"));
+    mnuClose_->setText(tr("Zatvoriti"));
+    data1_->setCaption(tr("Listaj!"));
+    data1_->setAccessibleName(tr("Listaj!"));
+    // Names for screen readers and test tools.
+    text1_->setAccessibleName(tr("Opis figure"));
     for (int m = RecordNavigator::First; m <= RecordNavigator::Last; ++m) {
         QToolButton* b = data1_->button(RecordNavigator::Move(m));
-        b->setToolTip(text(t.moves[m]));
-        b->setAccessibleName(text(t.moves[m]));
+        b->setToolTip(tr(kMoves[m]));
+        b->setAccessibleName(tr(kMoves[m]));
     }
 }
 

@@ -115,7 +115,7 @@ rtfViewer* Program::documentWindow()
         const QString folder = usercopy::writable(geoman::programFolder())
                                    ? geoman::programFolder()
                                    : usercopy::documentsFolder();
-        return new rtfViewer({shared().languageCode, shared().sharedFont.font, folder});
+        return new rtfViewer({shared().sharedFont.font, folder});
     });
 }
 

@@ -1,5 +1,6 @@
 #include "rtfviewer.h"
 
+#include "languagelayer.h"
 #include "pdfexport.h"
 #include "placement.h"
 #include "rtf.h"
@@ -7,6 +8,7 @@
 #include "tisak.h"
 #include "twips.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -30,90 +32,24 @@
 namespace orvinel
 {
 
-struct rtfViewer::Texts {
-    const char* caption;
-    const char* open;
-    const char* save;
-    const char* print;
-    const char* close;
-    const char* overwrite;
-    const char* printFailed;
-    const char* saveFailed; // %1 the file, %2 why
-    const char* opening;    // %1 the file, %2 its size
-    const char* split;      // %1 the longest paragraph shown whole
-    const char* linked;     // %1 the link, %2 the file it points to
-    const char* unreadable; // %1 the file, %2 why
-    const char* notOrdinary;
-    const char* tooLarge; // %1 the file, %2 the limit in MB
-    const char* notRtf;
-};
-
 namespace
 {
 
 // The filter of both file dialogs, in every language.
 const char* const kFilter = "RichText (*.rtf)";
 
+// The window's messages; they speak English when the code matches none.
+QString windowMessage(const char* source)
+{
+    return QCoreApplication::translate(kEnglishFallbackContext, source);
+}
+
 } // namespace
 
-static const rtfViewer::Texts kHrv{"Tiskati",
-                                   "Otvori",
-                                   "Pohrani",
-                                   "Tiskaj",
-                                   "Zatvori",
-                                   "Postoji datoteka s istim imenom. Prepisati?",
-                                   "Greska! Tiskanje nije moguce!",
-                                   "Datoteka %1 nije pohranjena:\n%2",
-                                   "Otvaram datoteku %1 (%2 MB) …",
-                                   "Datoteka ima odlomke duže od %1 znakova; prikazani su "
-                                   "razlomljeni u dijelove.",
-                                   "%1 je poveznica na datoteku %2.\nZamijeniti datoteku %2?",
-                                   "Datoteka %1 nije otvorena:\n%2",
-                                   "%1 nije obična datoteka i ne može se otvoriti.",
-                                   "Datoteka %1 veća je od %2 MB i ne može se otvoriti.",
-                                   "Datoteka %1 nije RTF dokument."};
-static const rtfViewer::Texts kGerm{"Drucken",
-                                    "Öffnen",
-                                    "Speichern",
-                                    "Drucken",
-                                    "Schließen",
-                                    "Die Datei mit diesem Namen ist schon vorhanden! "
-                                    "Überschreiben?",
-                                    "Fehler. Drucken ist nicht möglich!",
-                                    "Die Datei %1 wurde nicht gespeichert:\n%2",
-                                    "Die Datei %1 (%2 MB) wird geöffnet …",
-                                    "Die Datei hat Absätze mit mehr als %1 Zeichen; sie werden in "
-                                    "Teilen angezeigt.",
-                                    "%1 ist eine Verknüpfung mit der Datei %2.\nDie Datei %2 "
-                                    "ersetzen?",
-                                    "Die Datei %1 wurde nicht geöffnet:\n%2",
-                                    "%1 ist keine gewöhnliche Datei und kann nicht geöffnet "
-                                    "werden.",
-                                    "Die Datei %1 ist größer als %2 MB und kann nicht geöffnet "
-                                    "werden.",
-                                    "Die Datei %1 ist kein RTF-Dokument."};
-static const rtfViewer::Texts kEngl{"Print",
-                                    "Open",
-                                    "Save",
-                                    "Print",
-                                    "Exit",
-                                    "There is a file with the same name. Overwrite?",
-                                    "Error! It is not possible to print!",
-                                    "The file %1 was not saved:\n%2",
-                                    "Opening the file %1 (%2 MB) …",
-                                    "The file has paragraphs longer than %1 characters; they are "
-                                    "shown broken into parts.",
-                                    "%1 is a link to the file %2.\nReplace the file %2?",
-                                    "The file %1 was not opened:\n%2",
-                                    "%1 is not an ordinary file and cannot be opened.",
-                                    "The file %1 is larger than %2 MB and cannot be opened.",
-                                    "The file %1 is not an RTF document."};
-
-rtfViewer::rtfViewer(Setup setup, QWidget* parent)
-    : QMainWindow(parent), texts_(&kHrv), setup_(std::move(setup))
+rtfViewer::rtfViewer(Setup setup, QWidget* parent) : QMainWindow(parent), setup_(std::move(setup))
 {
     setObjectName(QStringLiteral("rtfViewer"));
-    setWindowTitle(QString::fromUtf8(kHrv.caption));
+    setWindowTitle(tr("Tiskati"));
     resize(twips::size(9195, 7050));
 
     auto* area = new QWidget(this);
@@ -137,21 +73,21 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     box1_->setFont(design);
     box1_->document()->setUndoRedoEnabled(false);
 
-    auto command = [this](const char* name, const char* caption, auto slot,
+    auto command = [this](const char* name, const QString& caption, auto slot,
                           QKeySequence::StandardKey key) {
-        QAction* a = menuBar()->addAction(QString::fromUtf8(caption));
+        QAction* a = menuBar()->addAction(caption);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(key);
         addAction(a);
         connect(a, &QAction::triggered, this, slot);
         return a;
     };
-    mnuOtvor_ = command("mnuOtvor", kHrv.open, &rtfViewer::open, QKeySequence::Open);
-    mnuSpeich_ = command("mnuSpeich", kHrv.save, &rtfViewer::save, QKeySequence::Save);
-    mnuPrint_ = command("mnuPrint", kHrv.print, &rtfViewer::printDocument, QKeySequence::Print);
-    mnuClose_ = command("mnuClose", kHrv.close, &QWidget::close, QKeySequence::Close);
+    mnuOtvor_ = command("mnuOtvor", tr("Otvori"), &rtfViewer::open, QKeySequence::Open);
+    mnuSpeich_ = command("mnuSpeich", tr("Pohrani"), &rtfViewer::save, QKeySequence::Save);
+    mnuPrint_ = command("mnuPrint", tr("Tiskaj"), &rtfViewer::printDocument, QKeySequence::Print);
+    mnuClose_ = command("mnuClose", tr("Zatvori"), &QWidget::close, QKeySequence::Close);
     // Beyond the design: PDF export, between Save and Print.
-    mnuPdf_ = new QAction(pdfexport::command(setup_.languageCode), this);
+    mnuPdf_ = new QAction(pdfexport::command(), this);
     mnuPdf_->setObjectName(QStringLiteral("mnuPdf"));
     mnuPdf_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
     mnuPdf_->setStatusTip(mnuPdf_->text());
@@ -169,21 +105,6 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent)
         tisak::SetupTargetDevice(box1_, &printer, 360, 360, 360, 360);
     }
     insertText(QStringLiteral("\n"));
-    const Texts* t = setup_.languageCode == QLatin1String("hrv")    ? &kHrv
-                     : setup_.languageCode == QLatin1String("germ") ? &kGerm
-                     : setup_.languageCode == QLatin1String("engl") ? &kEngl
-                                                                    : nullptr;
-    // The messages speak English for a code that matches none; the captions stay as designed.
-    texts_ = t ? t : &kEngl;
-    if (t) {
-        if (t != &kHrv) {
-            setWindowTitle(QString::fromUtf8(t->caption));
-            mnuOtvor_->setText(QString::fromUtf8(t->open));
-            mnuSpeich_->setText(QString::fromUtf8(t->save));
-            mnuPrint_->setText(QString::fromUtf8(t->print));
-            mnuClose_->setText(QString::fromUtf8(t->close));
-        }
-    }
     for (QAction* a : {mnuOtvor_, mnuSpeich_, mnuPrint_, mnuClose_})
         a->setStatusTip(a->text());
 
@@ -393,7 +314,9 @@ void rtfViewer::openFile(const QString& path)
     const QFileInfo file(path);
     const QString megabytes = QLocale().toString(file.size() / 1e6, 'f', 1);
     auto* note = new QProgressDialog(
-        QString::fromUtf8(texts_->opening).arg(file.fileName(), megabytes), QString(), 0, 0, this);
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Otvaram datoteku %1 (%2 MB) …"))
+            .arg(file.fileName(), megabytes),
+        QString(), 0, 0, this);
     note->setWindowTitle(windowTitle());
     note->setWindowModality(Qt::NonModal);
     note->setMinimumDuration(kOpeningNoteDelay);
@@ -420,16 +343,26 @@ void rtfViewer::tellRefusal(const QString& path, int refusal, const QString& rea
     case Refusal::Cancelled:
         return;
     case Refusal::Unreadable:
-        message = QString::fromUtf8(texts_->unreadable).arg(name, reason);
+        message =
+            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Datoteka %1 nije otvorena:\n%2"))
+                .arg(name, reason);
         break;
     case Refusal::NotOrdinary:
-        message = QString::fromUtf8(texts_->notOrdinary).arg(name);
+        message = windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                  "%1 nije obična datoteka i ne može se otvoriti."))
+                      .arg(name);
         break;
     case Refusal::TooLarge:
-        message = QString::fromUtf8(texts_->tooLarge).arg(name).arg(kLargestFile / (1024 * 1024));
+        message =
+            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                            "Datoteka %1 veća je od %2 MB i ne može se otvoriti."))
+                .arg(name)
+                .arg(kLargestFile / (1024 * 1024));
         break;
     case Refusal::NotRtf:
-        message = QString::fromUtf8(texts_->notRtf).arg(name);
+        message =
+            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Datoteka %1 nije RTF dokument."))
+                .arg(name);
         break;
     }
     // Said without holding anything up; the document stays as it was.
@@ -451,7 +384,10 @@ bool rtfViewer::takeDocument(QTextDocument* document, int splitParagraphs)
         // Said without holding anything up: the document is there to be read.
         auto* box = new QMessageBox(
             QMessageBox::Information, windowTitle(),
-            QString::fromUtf8(texts_->split).arg(QLocale().toString(rtf::kLongestParagraph)),
+            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                            "Datoteka ima odlomke duže od %1 znakova; "
+                                            "prikazani su razlomljeni u dijelove."))
+                .arg(QLocale().toString(rtf::kLongestParagraph)),
             QMessageBox::Ok, this);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::NonModal);
@@ -476,14 +412,17 @@ bool rtfViewer::saveFailed(const QString& path, const QString& why)
 {
     QMessageBox::warning(
         this, windowTitle(),
-        QString::fromUtf8(texts_->saveFailed).arg(QDir::toNativeSeparators(path), why));
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Datoteka %1 nije pohranjena:\n%2"))
+            .arg(QDir::toNativeSeparators(path), why));
     return false;
 }
 
 bool rtfViewer::print(QPrinter* printer)
 {
     if (tisak::PrintRichText(box1_->document(), printer, 1440, 1440, 1440, 1440)) return true;
-    QMessageBox::critical(this, windowTitle(), QString::fromUtf8(texts_->printFailed));
+    QMessageBox::critical(
+        this, windowTitle(),
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Greska! Tiskanje nije moguce!")));
     return false;
 }
 
@@ -491,9 +430,8 @@ bool rtfViewer::exportToPdf(const QString& path)
 {
     QString reason;
     if (pdfexport::write(box1_->document(), path, &reason)) return true;
-    QMessageBox::warning(
-        this, windowTitle(),
-        pdfexport::failedMessage(setup_.languageCode).arg(QDir::toNativeSeparators(path), reason));
+    QMessageBox::warning(this, windowTitle(),
+                         pdfexport::failedMessage().arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -527,12 +465,18 @@ bool rtfViewer::overwriteConfirmed(const QString& path)
         const QString target = QDir::toNativeSeparators(linkTarget(path));
         return QMessageBox::question(
                    this, windowTitle(),
-                   QString::fromUtf8(texts_->linked).arg(QDir::toNativeSeparators(path), target),
+                   windowMessage(QT_TRANSLATE_NOOP(
+                                     "DocumentMessages",
+                                     "%1 je poveznica na datoteku %2.\nZamijeniti datoteku %2?"))
+                       .arg(QDir::toNativeSeparators(path), target),
                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     }
     return !QFileInfo::exists(path) ||
-           QMessageBox::question(this, windowTitle(), QString::fromUtf8(texts_->overwrite),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+           QMessageBox::question(
+               this, windowTitle(),
+               windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                               "Postoji datoteka s istim imenom. Prepisati?")),
+               QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void rtfViewer::open()

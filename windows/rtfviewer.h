@@ -25,7 +25,6 @@ class rtfViewer : public QMainWindow, public ReportDocument
     Q_OBJECT
 public:
     struct Setup {
-        QString languageCode;
         QFont sharedFont;      // its face becomes the document font's
         QString programFolder; // where the file dialogs start
     };
@@ -64,8 +63,6 @@ public:
 
     QTextEdit* box() const { return box1_; }
 
-    struct Texts; // the window's words in one language
-
 public Q_SLOTS:
     void open();          // mnuOtvor
     void save();          // mnuSpeich
@@ -84,7 +81,6 @@ private:
     bool overwriteConfirmed(const QString& path);
     bool saveFailed(const QString& path, const QString& why); // tells why; false
 
-    const Texts* texts_;
     Setup setup_;
     int charset_ = 0;
     QLabel* label1_ = nullptr;

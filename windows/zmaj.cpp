@@ -3,8 +3,7 @@
 #include "cavereport.h"
 #include "geomancija.h"
 #include "housereadings.h"
-#include "languagelocale.h"
-#include "languagetable.h"
+#include "languagelayer.h"
 #include "ovalpoint.h"
 #include "placement.h"
 #include "program.h"
@@ -47,21 +46,6 @@ constexpr int kSpotLeft[3] = {240, 840, 1440};
 constexpr int kSpotTop[4] = {120, 1080, 2040, 3000};
 constexpr int kSpotWidth = 495;
 constexpr int kSpotHeight = 705;
-
-struct ZmajTexts {
-    const char* caption;
-    const char* mnuTisk;
-    const char* mnuClose;
-    const char* questionPrompt;
-};
-
-// The Croatian menu captions are also the design's.
-const LanguageTable<ZmajTexts> kTexts{
-    {"U zmajevoj spilji", "Tiskati", "Zatvori", "Pitanje koje ste postavili?"},
-    {"Drachen´s Höhle", "Speichern / Drucken", "Schließen", "Ihre Frage?"},
-    {"Dragon's Cave", "Save/Print", "Exit", "What was your question?"},
-};
-const ZmajTexts& kDesign = kTexts.hrv;
 
 QFont designFont(const char* face, double points)
 {
@@ -141,21 +125,17 @@ zmaj::zmaj(Program& program, QWidget* parent)
     command1_->setGeometry(twips::rect(-20000, 3480, 855, 495));
     command1_->hide();
 
-    mnuTisk_ = menuBar()->addAction(QString::fromUtf8(kDesign.mnuTisk));
+    mnuTisk_ = menuBar()->addAction(tr("Tiskati"));
     mnuTisk_->setObjectName(QStringLiteral("mnuTisk"));
     connect(mnuTisk_, &QAction::triggered, this, &zmaj::mnuTiskClicked);
-    mnuClose_ = menuBar()->addAction(QString::fromUtf8(kDesign.mnuClose));
+    mnuClose_ = menuBar()->addAction(tr("Zatvori"));
     mnuClose_->setObjectName(QStringLiteral("mnuClose"));
     connect(mnuClose_, &QAction::triggered, this, &QWidget::close);
-    setWindowTitle(QString::fromUtf8(kDesign.caption));
+    setWindowTitle(tr("U zmajevoj spilji"));
 
-    // Load: texts, then the draw, the two queries and the figure.
-    if (const ZmajTexts* t = kTexts.select(shared().languageCode)) {
-        setWindowTitle(QString::fromUtf8(t->caption));
-        mnuTisk_->setText(QString::fromUtf8(t->mnuTisk));
-        mnuClose_->setText(QString::fromUtf8(t->mnuClose));
-        questionPrompt_ = QString::fromUtf8(t->questionPrompt);
-    }
+    // Load: texts, then the draw, the two queries and the figure. The Croatian menu captions
+    // are also the design's; the question has no prompt when the language matches none.
+    if (languageMatched()) questionPrompt_ = tr("Pitanje koje ste postavili?");
     // Until the reveal ends the window is just the grid, yet wide enough that its menu stays
     // readable in every language.
     narrowWidth_ = std::max(twips::toPixels(kNarrowWidth), menuBar()->sizeHint().width());

@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="hr_HR">
+<context>
+    <name>DocumentMessages</name>
+    <message>
+        <source>PDF nije izvezen u datoteku %1; postojeća datoteka nije promijenjena.
+
+%2</source>
+        <translation>Die PDF-Datei %1 wurde nicht geschrieben; eine vorhandene Datei bleibt unverändert.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Otvaram datoteku %1 (%2 MB) …</source>
+        <translation>Die Datei %1 (%2 MB) wird geöffnet …</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije otvorena:
+%2</source>
+        <translation>Die Datei %1 wurde nicht geöffnet:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 nije obična datoteka i ne može se otvoriti.</source>
+        <translation>%1 ist keine gewöhnliche Datei und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 veća je od %2 MB i ne može se otvoriti.</source>
+        <translation>Die Datei %1 ist größer als %2 MB und kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije RTF dokument.</source>
+        <translation>Die Datei %1 ist kein RTF-Dokument.</translation>
+    </message>
+    <message>
+        <source>Datoteka ima odlomke duže od %1 znakova; prikazani su razlomljeni u dijelove.</source>
+        <translation>Die Datei hat Absätze mit mehr als %1 Zeichen; sie werden in Teilen angezeigt.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije pohranjena:
+%2</source>
+        <translation>Die Datei %1 wurde nicht gespeichert:
+%2</translation>
+    </message>
+    <message>
+        <source>Greska! Tiskanje nije moguce!</source>
+        <translation>Fehler. Drucken ist nicht möglich!</translation>
+    </message>
+    <message>
+        <source>%1 je poveznica na datoteku %2.
+Zamijeniti datoteku %2?</source>
+        <translation>%1 ist eine Verknüpfung mit der Datei %2.
+Die Datei %2 ersetzen?</translation>
+    </message>
+    <message>
+        <source>Postoji datoteka s istim imenom. Prepisati?</source>
+        <translation>Die Datei mit diesem Namen ist schon vorhanden! Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::AnalysisWindow</name>
+    <message>
+        <source>Analiza karte</source>
+        <translation>Analyse des Wurfs</translation>
+    </message>
+    <message>
+        <source>Na što se odnosi Vaše pitanje?</source>
+        <translation>Worum geht es in Ihrer Frage?</translation>
+    </message>
+    <message>
+        <source>(još ništa nije odabrano)</source>
+        <translation>(noch keine Wahl)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Frmboja</name>
+    <message>
+        <source>Postavke</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Boja</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Preuzimam ovu boju figura!</source>
+        <translation>Farbe übernehmen!</translation>
+    </message>
+    <message>
+        <source>Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu</source>
+        <translation>Hier können Sie die Geschwindigkeit der Figurenbildung einstellen, so dass dies schneller oder langsamer abläuft.</translation>
+    </message>
+    <message>
+        <source>Izlazim</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Crvena</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Zelena</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Plava</source>
+        <translation>Blau</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalWindow</name>
+    <message>
+        <source>Dnevnik</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Meine Situation</translation>
+    </message>
+    <message>
+        <source>Okolica i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Drachenhöhle</translation>
+    </message>
+    <message>
+        <source>bez pitanja</source>
+        <translation>keine Frage</translation>
+    </message>
+    <message>
+        <source>Otvori izvještaj</source>
+        <translation>Bericht öffnen</translation>
+    </message>
+    <message>
+        <source>Analiza</source>
+        <translation>Analyse</translation>
+    </message>
+    <message>
+        <source>Spremi bilješku</source>
+        <translation>Notiz speichern</translation>
+    </message>
+    <message>
+        <source>Izbriši</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Bilješka (što se dogodilo):</source>
+        <translation>Notiz (was geschah):</translation>
+    </message>
+    <message>
+        <source>Izbrisati ovaj zapis iz dnevnika?</source>
+        <translation>Diesen Eintrag aus dem Tagebuch löschen?</translation>
+    </message>
+    <message>
+        <source>Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.</source>
+        <translation>Das Tagebuch ist noch leer: jede vollendete Deutung wird hier eingetragen.</translation>
+    </message>
+    <message>
+        <source>Bilješka nije spremljena:
+%1</source>
+        <translation>Die Notiz wurde nicht gespeichert:
+%1</translation>
+    </message>
+    <message>
+        <source>odgovor %1</source>
+        <translation>Antwort %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Kontakt</name>
+    <message>
+        <source>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
+%1</source>
+        <translation>Die Adresse in der Einstellung &quot;%2&quot; ist ungültig und wird nicht geöffnet:
+%1</translation>
+    </message>
+    <message>
+        <source>Autori:</source>
+        <translation>Autoren:</translation>
+    </message>
+    <message>
+        <source>razvijatelji Orvinela</source>
+        <translation>die Orvinel-Entwickler</translation>
+    </message>
+    <message>
+        <source>Za informacije javite nam se mailom</source>
+        <translation>Schreiben sie uns eine Mail, wenn Sie zusätzliche Infos brauchen!</translation>
+    </message>
+    <message>
+        <source>... ili nas posjetite u Internetu:</source>
+        <translation>... oder besuchen Sie uns im Internet:</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Preglednik</name>
+    <message>
+        <source>Prva figura</source>
+        <translation>Erste Figur</translation>
+    </message>
+    <message>
+        <source>Prethodna figura</source>
+        <translation>Vorherige Figur</translation>
+    </message>
+    <message>
+        <source>Sljedeća figura</source>
+        <translation>Nächste Figur</translation>
+    </message>
+    <message>
+        <source>Zadnja figura</source>
+        <translation>Letzte Figur</translation>
+    </message>
+    <message>
+        <source>Preglednik</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Editirati tekst</source>
+        <translation>Text bearbeiten</translation>
+    </message>
+    <message>
+        <source>Ubrzaj</source>
+        <translation>Schneller!</translation>
+    </message>
+    <message>
+        <source>Sve figure</source>
+        <translation>Alle Figuren</translation>
+    </message>
+    <message>
+        <source>Zatvoriti</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Listaj!</source>
+        <translation>Blättern</translation>
+    </message>
+    <message>
+        <source>Opis figure</source>
+        <translation>Beschreibung der Figur</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::analysisentry</name>
+    <message>
+        <source>Analiza</source>
+        <translation>Analyse</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::editrescue</name>
+    <message>
+        <source>Opis nije spremljen u bazu podataka:
+%1
+
+Što da učinim s Vašim tekstom?</source>
+        <translation>Die Beschreibung wurde nicht in der Datenbank gespeichert:
+%1
+
+Was soll mit Ihrem Text geschehen?</translation>
+    </message>
+    <message>
+        <source>Pokušaj ponovno</source>
+        <translation>Erneut versuchen</translation>
+    </message>
+    <message>
+        <source>Kopiraj u međuspremnik</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>Spremi u datoteku…</source>
+        <translation>In Datei speichern…</translation>
+    </message>
+    <message>
+        <source>Odbaci</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Spremi opis</source>
+        <translation>Beschreibung speichern</translation>
+    </message>
+    <message>
+        <source>opis.txt</source>
+        <translation>Beschreibung.txt</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije spremljena: %2</source>
+        <translation>Die Datei %1 wurde nicht gespeichert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::frmHelp</name>
+    <message>
+        <source>O geomanciji</source>
+        <translation>Über Geomantie!</translation>
+    </message>
+    <message>
+        <source>Rad s programom</source>
+        <translation>Arbeit mit dem Programm!</translation>
+    </message>
+    <message>
+        <source>Geomancija: korak po korak</source>
+        <translation>Geomantie: Erste Schritte</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>Potpora</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::geoman</name>
+    <message>
+        <source>Ne mogu otvoriti bazu podataka %1:
+%2
+
+Program se zatvara.</source>
+        <extracomment>%1 the file, %2 the reason</extracomment>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden:
+%2
+
+Das Programm wird beendet.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::geomancija</name>
+    <message>
+        <source>Postavljam pitanje i zavirujem u zmajevu spilju</source>
+        <translation>Frage stellen und sich in Drachens Höhle wagen</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop: trenutni pregled moje situacije</source>
+        <translation>Übersicht meiner Situation</translation>
+    </message>
+    <message>
+        <source>Okolica i poslovni aspekti</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije: iznova se radjam</source>
+        <translation>Affirmationen: ich werde neu geboren</translation>
+    </message>
+    <message>
+        <source>Svjedok prošlosti</source>
+        <translation>Zeuge der Vergangenheit</translation>
+    </message>
+    <message>
+        <source>Svjedok budućnosti</source>
+        <translation>Zeuge der Zukunft</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>Novo pitanje</source>
+        <translation>Neue Frage</translation>
+    </message>
+    <message>
+        <source>Preglednik figura</source>
+        <translation>Figuren-Viewer</translation>
+    </message>
+    <message>
+        <source>Preglednik tumacenja</source>
+        <translation>Deutungs-Viewer</translation>
+    </message>
+    <message>
+        <source>Pohraniti / Tiskati</source>
+        <translation>Speichern / Drucken</translation>
+    </message>
+    <message>
+        <source>Promijeni jezik</source>
+        <translation>Andere Sprache</translation>
+    </message>
+    <message>
+        <source>Postavke</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Potpora</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Koncentriraj se na svoje pitanje!</source>
+        <translation>Konzentrieren Sie sich auf Ihre Frage!</translation>
+    </message>
+    <message>
+        <source>Koncentriraj se na svoj problem!</source>
+        <translation>Konzentrieren Sie sich auf Ihr Problem!</translation>
+    </message>
+    <message>
+        <source>Utjecaj buducih dogadjaja</source>
+        <translation>Einfluß der Zukunft, Zukunftsereignisse</translation>
+    </message>
+    <message>
+        <source>Utjecaj proteklih dogadjaja</source>
+        <translation>Einfluß der Vergangenheit</translation>
+    </message>
+    <message>
+        <source>Savjetuje, ukazuje na bitno, daje duhovnu potporu</source>
+        <translation>Ratschläge, Orientierungshilfe, Hinweis auf das Wesentliche, geistige Unterstützung</translation>
+    </message>
+    <message>
+        <source>Preglednik aktivirati</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Stav, rodjenje, osobnost, sudbina, izgled</source>
+        <translation>Geburt, Einstellung, Aussehen, Persönlichkeit, Schicksal</translation>
+    </message>
+    <message>
+        <source>Poslovne transakcije, zdravlje, imovina, novac</source>
+        <translation>Geschäftstransaktionen,  Reichtümer, Waren, Geld verdienen</translation>
+    </message>
+    <message>
+        <source>Obrazovanje, novosti, studij, savjeti, susjedi, pisma</source>
+        <translation>Bildung, Schulung, Nachrichten, Nachbarn, Intellekt, Gerüchte, Rat, Briefe</translation>
+    </message>
+    <message>
+        <source>Roditelji, nasljedstvo, roditeljski dom</source>
+        <translation>Eltern, Erbschaft,  Elterns Haus</translation>
+    </message>
+    <message>
+        <source>Djeca, trudnoca, zadovoljstvo, ljubavne afere, pustolovine</source>
+        <translation>Kinder, Schwangerschaft, Liebesangelegenheiten, Flert, Sex, Liebe, Freuden, Abenteuer,  Reklame</translation>
+    </message>
+    <message>
+        <source>Zdravlje, bolest, posluga, svakodnevni zivot, hrana</source>
+        <translation>Gesundheit, Krankheit, Diener, tägliches Leben, Nahrung und Kleidung</translation>
+    </message>
+    <message>
+        <source>Svadba, poslovni prijatelji, vidljivi neprijatelji, pravo, ugovori</source>
+        <translation>Ehe, Hochzeit, Geschäftspartner, sichtbare Feinde, juristische Angelegenheiten, Verträge</translation>
+    </message>
+    <message>
+        <source>Smrt, patnja, opasnosti, kraj neke stvari</source>
+        <translation>Tod, Todesursache, Leiden, Gefahren, Ende der Angelegenheit</translation>
+    </message>
+    <message>
+        <source>Putovanja, religija, spiritualnost, znanost, strane zemlje</source>
+        <translation>Reisen, Religion, Spiritualität, Wissenschaft, Fähigkeiten des Partners, Schule, Ausland</translation>
+    </message>
+    <message>
+        <source>Poslovna karijera, autoritet, poslodavac, socijalni status, posao </source>
+        <translation>Karriere, Autorität, Arbeitgeber, sozialer Status, Beruf, Chef</translation>
+    </message>
+    <message>
+        <source>Prijatelji, potpora, odabrani ljudi, radost</source>
+        <translation>Freunde, Wünsche, gutes Glück, Unterstützung, ausgewählte Menschen</translation>
+    </message>
+    <message>
+        <source>Tajne, problemi, restrikcije, porazi, bolnica</source>
+        <translation>Geheimnisse, Schwierigkeiten, Vergiftung, Ängste, Schulden, Einschränkungen, geheime Feinde, Niederlagen, Intrigen</translation>
+    </message>
+    <message>
+        <source>Ne mogu da nadjem bazu podataka za ovaj jezik!</source>
+        <translation>Ich kann die Datenbank für diese Sprache nicht finden!</translation>
+    </message>
+    <message>
+        <source>Kuća</source>
+        <translation>Haus</translation>
+    </message>
+    <message>
+        <source>Koje ste pitanje postavili na pocetku ove sesije?</source>
+        <translation>Welche Frage haben Sie vor dem Säen der Punkte gestellt?</translation>
+    </message>
+    <message>
+        <source>Ovan (Prva majka)</source>
+        <translation>Widder (Erste Mutter)</translation>
+    </message>
+    <message>
+        <source>Bik (Prva kći)</source>
+        <translation>Stier (Erste Tochter)</translation>
+    </message>
+    <message>
+        <source>Blizanci (Prvi nećak)</source>
+        <translation>Zwillinge (Erster Cousin)</translation>
+    </message>
+    <message>
+        <source>Rak (Četvrta majka)</source>
+        <translation>Krebs  (Vierte Mutter)</translation>
+    </message>
+    <message>
+        <source>Lav (Četvrta kći)</source>
+        <translation>Löwe (Vierte Tochter)</translation>
+    </message>
+    <message>
+        <source>Djevica (Četvrti nećak)</source>
+        <translation>Jungfrau (Vierter Cousin)</translation>
+    </message>
+    <message>
+        <source>Vaga (Treća majka)</source>
+        <translation>Waage (Dritte Mutter)</translation>
+    </message>
+    <message>
+        <source>Skorpion (Treća kći)</source>
+        <translation>Skorpion (Dritte Tochter)</translation>
+    </message>
+    <message>
+        <source>Strijelac (Treći nećak)</source>
+        <translation>Schütze (Dritter Cousin)</translation>
+    </message>
+    <message>
+        <source>Jarac (Druga majka)</source>
+        <translation>Steinbock (Zweite Mutter)</translation>
+    </message>
+    <message>
+        <source>Vodenjak (Druga kći)</source>
+        <translation>Wassermann (Zweite Tochter)</translation>
+    </message>
+    <message>
+        <source>Ribe (Drugi nećak)</source>
+        <translation>Fische (Zweiter Cousin)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::pdfexport</name>
+    <message>
+        <source>Izvoz u PDF</source>
+        <translation>Als PDF exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::programjournal</name>
+    <message>
+        <source>Čitanje nije upisano u dnevnik:
+%1</source>
+        <translation>Die Deutung wurde nicht in das Tagebuch geschrieben:
+%1</translation>
+    </message>
+    <message>
+        <source>Dnevnik</source>
+        <translation>Tagebuch</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 ne može se otvoriti:
+%2
+Čitanja se sada ne bilježe.</source>
+        <translation>Das Tagebuch %1 kann nicht geöffnet werden:
+%2
+Deutungen werden jetzt nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja bio je oštećen i premješten je u
+%1
+(%2).
+Započet je novi dnevnik.</source>
+        <translation>Das Tagebuch der Deutungen war beschädigt und wurde verschoben nach
+%1
+(%2).
+Ein neues Tagebuch wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</source>
+        <translation>Das Tagebuch %1 wurde nicht gefunden. Ein neues Tagebuch wurde begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::rtfViewer</name>
+    <message>
+        <source>Tiskati</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Pohrani</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Tiskaj</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::zmaj</name>
+    <message>
+        <source>Tiskati</source>
+        <translation>Speichern / Drucken</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>U zmajevoj spilji</source>
+        <translation>Drachen´s Höhle</translation>
+    </message>
+    <message>
+        <source>Pitanje koje ste postavili?</source>
+        <translation>Ihre Frage?</translation>
+    </message>
+</context>
+</TS>

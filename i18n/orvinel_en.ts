@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_GB" sourcelanguage="hr_HR">
+<context>
+    <name>DocumentMessages</name>
+    <message>
+        <source>PDF nije izvezen u datoteku %1; postojeća datoteka nije promijenjena.
+
+%2</source>
+        <translation>The PDF %1 was not written; an existing file is left as it was.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Otvaram datoteku %1 (%2 MB) …</source>
+        <translation>Opening the file %1 (%2 MB) …</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije otvorena:
+%2</source>
+        <translation>The file %1 was not opened:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 nije obična datoteka i ne može se otvoriti.</source>
+        <translation>%1 is not an ordinary file and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 veća je od %2 MB i ne može se otvoriti.</source>
+        <translation>The file %1 is larger than %2 MB and cannot be opened.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije RTF dokument.</source>
+        <translation>The file %1 is not an RTF document.</translation>
+    </message>
+    <message>
+        <source>Datoteka ima odlomke duže od %1 znakova; prikazani su razlomljeni u dijelove.</source>
+        <translation>The file has paragraphs longer than %1 characters; they are shown broken into parts.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije pohranjena:
+%2</source>
+        <translation>The file %1 was not saved:
+%2</translation>
+    </message>
+    <message>
+        <source>Greska! Tiskanje nije moguce!</source>
+        <translation>Error! It is not possible to print!</translation>
+    </message>
+    <message>
+        <source>%1 je poveznica na datoteku %2.
+Zamijeniti datoteku %2?</source>
+        <translation>%1 is a link to the file %2.
+Replace the file %2?</translation>
+    </message>
+    <message>
+        <source>Postoji datoteka s istim imenom. Prepisati?</source>
+        <translation>There is a file with the same name. Overwrite?</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::AnalysisWindow</name>
+    <message>
+        <source>Analiza karte</source>
+        <translation>Chart analysis</translation>
+    </message>
+    <message>
+        <source>Na što se odnosi Vaše pitanje?</source>
+        <translation>What is your question about?</translation>
+    </message>
+    <message>
+        <source>(još ništa nije odabrano)</source>
+        <translation>(nothing chosen yet)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Frmboja</name>
+    <message>
+        <source>Postavke</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Boja</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Preuzimam ovu boju figura!</source>
+        <translation>Set the color!</translation>
+    </message>
+    <message>
+        <source>Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu</source>
+        <translation>Velocity of sowing figures: you can here speed up, if the casting of points is too slow!</translation>
+    </message>
+    <message>
+        <source>Izlazim</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Crvena</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Zelena</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Plava</source>
+        <translation>Blue</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalWindow</name>
+    <message>
+        <source>Dnevnik</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Judge</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>My situation</translation>
+    </message>
+    <message>
+        <source>Okolica i posao</source>
+        <translation>Environment and career</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Dragon&apos;s cave</translation>
+    </message>
+    <message>
+        <source>bez pitanja</source>
+        <translation>no question</translation>
+    </message>
+    <message>
+        <source>Otvori izvještaj</source>
+        <translation>Open report</translation>
+    </message>
+    <message>
+        <source>Analiza</source>
+        <translation>Analysis</translation>
+    </message>
+    <message>
+        <source>Spremi bilješku</source>
+        <translation>Save note</translation>
+    </message>
+    <message>
+        <source>Izbriši</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Bilješka (što se dogodilo):</source>
+        <translation>Note (what happened):</translation>
+    </message>
+    <message>
+        <source>Izbrisati ovaj zapis iz dnevnika?</source>
+        <translation>Delete this entry from the journal?</translation>
+    </message>
+    <message>
+        <source>Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.</source>
+        <translation>The journal is still empty: every reading that is finished is written here.</translation>
+    </message>
+    <message>
+        <source>Bilješka nije spremljena:
+%1</source>
+        <translation>The note was not saved:
+%1</translation>
+    </message>
+    <message>
+        <source>odgovor %1</source>
+        <translation>answer %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Kontakt</name>
+    <message>
+        <source>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
+%1</source>
+        <translation>The address in the setting &quot;%2&quot; is not valid and is not opened:
+%1</translation>
+    </message>
+    <message>
+        <source>Autori:</source>
+        <translation>Authors:</translation>
+    </message>
+    <message>
+        <source>razvijatelji Orvinela</source>
+        <translation>the Orvinel developers</translation>
+    </message>
+    <message>
+        <source>Za informacije javite nam se mailom</source>
+        <translation>Send us a mail, if you want further information!</translation>
+    </message>
+    <message>
+        <source>... ili nas posjetite u Internetu:</source>
+        <translation>... or visit us in Internet:</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Preglednik</name>
+    <message>
+        <source>Prva figura</source>
+        <translation>First figure</translation>
+    </message>
+    <message>
+        <source>Prethodna figura</source>
+        <translation>Previous figure</translation>
+    </message>
+    <message>
+        <source>Sljedeća figura</source>
+        <translation>Next figure</translation>
+    </message>
+    <message>
+        <source>Zadnja figura</source>
+        <translation>Last figure</translation>
+    </message>
+    <message>
+        <source>Preglednik</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Editirati tekst</source>
+        <translation>Edit text</translation>
+    </message>
+    <message>
+        <source>Ubrzaj</source>
+        <translation>Faster!</translation>
+    </message>
+    <message>
+        <source>Sve figure</source>
+        <translation>All Figures</translation>
+    </message>
+    <message>
+        <source>Zatvoriti</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Listaj!</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Opis figure</source>
+        <translation>Description of the figure</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::analysisentry</name>
+    <message>
+        <source>Analiza</source>
+        <translation>Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::editrescue</name>
+    <message>
+        <source>Opis nije spremljen u bazu podataka:
+%1
+
+Što da učinim s Vašim tekstom?</source>
+        <translation>The description was not saved in the database:
+%1
+
+What should happen to your text?</translation>
+    </message>
+    <message>
+        <source>Pokušaj ponovno</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>Kopiraj u međuspremnik</source>
+        <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Spremi u datoteku…</source>
+        <translation>Save to file…</translation>
+    </message>
+    <message>
+        <source>Odbaci</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Spremi opis</source>
+        <translation>Save description</translation>
+    </message>
+    <message>
+        <source>opis.txt</source>
+        <translation>description.txt</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije spremljena: %2</source>
+        <translation>The file %1 was not saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::frmHelp</name>
+    <message>
+        <source>O geomanciji</source>
+        <translation>What is geomancy?</translation>
+    </message>
+    <message>
+        <source>Rad s programom</source>
+        <translation>Working with the programme!</translation>
+    </message>
+    <message>
+        <source>Geomancija: korak po korak</source>
+        <translation>Geomancy: Step-by-Step</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmations</translation>
+    </message>
+    <message>
+        <source>Potpora</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::geoman</name>
+    <message>
+        <source>Ne mogu otvoriti bazu podataka %1:
+%2
+
+Program se zatvara.</source>
+        <extracomment>%1 the file, %2 the reason</extracomment>
+        <translation>The reading database %1 cannot be opened:
+%2
+
+The program will close.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::geomancija</name>
+    <message>
+        <source>Postavljam pitanje i zavirujem u zmajevu spilju</source>
+        <translation>Ask a question and visit the dragon&apos;cave.</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop: trenutni pregled moje situacije</source>
+        <translation>About my situation</translation>
+    </message>
+    <message>
+        <source>Okolica i poslovni aspekti</source>
+        <translation>My environment and career</translation>
+    </message>
+    <message>
+        <source>Afirmacije: iznova se radjam</source>
+        <translation>Affirmations: I am new born!</translation>
+    </message>
+    <message>
+        <source>Svjedok prošlosti</source>
+        <translation>Testimony of the past</translation>
+    </message>
+    <message>
+        <source>Svjedok budućnosti</source>
+        <translation>Testimony of the future</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Judge</translation>
+    </message>
+    <message>
+        <source>Novo pitanje</source>
+        <translation>New question</translation>
+    </message>
+    <message>
+        <source>Preglednik figura</source>
+        <translation>Figures Viewer</translation>
+    </message>
+    <message>
+        <source>Preglednik tumacenja</source>
+        <translation>Readings Viewer</translation>
+    </message>
+    <message>
+        <source>Pohraniti / Tiskati</source>
+        <translation>Save / Print</translation>
+    </message>
+    <message>
+        <source>Promijeni jezik</source>
+        <translation>Change language</translation>
+    </message>
+    <message>
+        <source>Postavke</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Potpora</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Koncentriraj se na svoje pitanje!</source>
+        <translation>Concentrate on your question</translation>
+    </message>
+    <message>
+        <source>Koncentriraj se na svoj problem!</source>
+        <translation>Concentrate on your problem</translation>
+    </message>
+    <message>
+        <source>Utjecaj buducih dogadjaja</source>
+        <translation>Influence of the future to the present, future events</translation>
+    </message>
+    <message>
+        <source>Utjecaj proteklih dogadjaja</source>
+        <translation>Influence of the past events</translation>
+    </message>
+    <message>
+        <source>Savjetuje, ukazuje na bitno, daje duhovnu potporu</source>
+        <translation>Takes all in consideration, balances, advices, point to essence, helping</translation>
+    </message>
+    <message>
+        <source>Preglednik aktivirati</source>
+        <translation>Viewer</translation>
+    </message>
+    <message>
+        <source>Stav, rodjenje, osobnost, sudbina, izgled</source>
+        <translation>Birth, attitude, look, personality, destiny</translation>
+    </message>
+    <message>
+        <source>Poslovne transakcije, zdravlje, imovina, novac</source>
+        <translation>Business transactions, wealth, riches, goods, money earned</translation>
+    </message>
+    <message>
+        <source>Obrazovanje, novosti, studij, savjeti, susjedi, pisma</source>
+        <translation>Education, schooling, acquaintances, news, neighbors, intellect, rumors, advices, letters</translation>
+    </message>
+    <message>
+        <source>Roditelji, nasljedstvo, roditeljski dom</source>
+        <translation>Parents, inheritance, end of matter, parent &apos;s home</translation>
+    </message>
+    <message>
+        <source>Djeca, trudnoca, zadovoljstvo, ljubavne afere, pustolovine</source>
+        <translation>Children, pregnancy, love affairs, flert, pleasures, adventures, gambling, publicity</translation>
+    </message>
+    <message>
+        <source>Zdravlje, bolest, posluga, svakodnevni zivot, hrana</source>
+        <translation>Health, desease, subordinated, servants, everyday life, food and clothes &quot;</translation>
+    </message>
+    <message>
+        <source>Svadba, poslovni prijatelji, vidljivi neprijatelji, pravo, ugovori</source>
+        <translation>Marriage, wedding, business partners, visible enemies, matters of low, contracts</translation>
+    </message>
+    <message>
+        <source>Smrt, patnja, opasnosti, kraj neke stvari</source>
+        <translation>Death, cause of death, suffering, perils, dangers, end of matter</translation>
+    </message>
+    <message>
+        <source>Putovanja, religija, spiritualnost, znanost, strane zemlje</source>
+        <translation>Journeys, religion, spirituality, science, partner &apos;s abilities, school, foreign lands</translation>
+    </message>
+    <message>
+        <source>Poslovna karijera, autoritet, poslodavac, socijalni status, posao </source>
+        <translation>Carrer, superordinated, authority, employer, social status, profession, boss </translation>
+    </message>
+    <message>
+        <source>Prijatelji, potpora, odabrani ljudi, radost</source>
+        <translation>Friends, desires, good fortune, supports, chosen people</translation>
+    </message>
+    <message>
+        <source>Tajne, problemi, restrikcije, porazi, bolnica</source>
+        <translation>Secrets, difficulties, poisoning, fears, debth, restrictions, defeats, hospitals</translation>
+    </message>
+    <message>
+        <source>Ne mogu da nadjem bazu podataka za ovaj jezik!</source>
+        <translation>I cannot find the database for this language!</translation>
+    </message>
+    <message>
+        <source>Kuća</source>
+        <translation>House</translation>
+    </message>
+    <message>
+        <source>Koje ste pitanje postavili na pocetku ove sesije?</source>
+        <translation>What was your question in the beginning of this session?</translation>
+    </message>
+    <message>
+        <source>Ovan (Prva majka)</source>
+        <translation>Aries (First mother)</translation>
+    </message>
+    <message>
+        <source>Bik (Prva kći)</source>
+        <translation>Taurus (First daughter)</translation>
+    </message>
+    <message>
+        <source>Blizanci (Prvi nećak)</source>
+        <translation>Gemini (First niece)</translation>
+    </message>
+    <message>
+        <source>Rak (Četvrta majka)</source>
+        <translation>Cancer (Fourth mother)</translation>
+    </message>
+    <message>
+        <source>Lav (Četvrta kći)</source>
+        <translation>Leo (Fourth daughter)</translation>
+    </message>
+    <message>
+        <source>Djevica (Četvrti nećak)</source>
+        <translation>Virgo (Fourth niece)</translation>
+    </message>
+    <message>
+        <source>Vaga (Treća majka)</source>
+        <translation>Libra (Third mother)</translation>
+    </message>
+    <message>
+        <source>Skorpion (Treća kći)</source>
+        <translation>Scorpio (Third daughter)</translation>
+    </message>
+    <message>
+        <source>Strijelac (Treći nećak)</source>
+        <translation>Sagittarius (Third niece)</translation>
+    </message>
+    <message>
+        <source>Jarac (Druga majka)</source>
+        <translation>Capricorn (Second mother)</translation>
+    </message>
+    <message>
+        <source>Vodenjak (Druga kći)</source>
+        <translation>Aquarius (Second daughter)</translation>
+    </message>
+    <message>
+        <source>Ribe (Drugi nećak)</source>
+        <translation>Pisces (Second niece)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::pdfexport</name>
+    <message>
+        <source>Izvoz u PDF</source>
+        <translation>Export as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::programjournal</name>
+    <message>
+        <source>Čitanje nije upisano u dnevnik:
+%1</source>
+        <translation>The reading was not written to the journal:
+%1</translation>
+    </message>
+    <message>
+        <source>Dnevnik</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 ne može se otvoriti:
+%2
+Čitanja se sada ne bilježe.</source>
+        <translation>The reading journal %1 cannot be opened:
+%2
+Readings are not recorded for now.</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja bio je oštećen i premješten je u
+%1
+(%2).
+Započet je novi dnevnik.</source>
+        <translation>The reading journal was damaged and has been moved to
+%1
+(%2).
+A new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</source>
+        <translation>The reading journal %1 was not found. A new journal has been started.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::rtfViewer</name>
+    <message>
+        <source>Tiskati</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Pohrani</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Tiskaj</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::zmaj</name>
+    <message>
+        <source>Tiskati</source>
+        <translation>Save/Print</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>U zmajevoj spilji</source>
+        <translation>Dragon&apos;s Cave</translation>
+    </message>
+    <message>
+        <source>Pitanje koje ste postavili?</source>
+        <translation>What was your question?</translation>
+    </message>
+</context>
+</TS>

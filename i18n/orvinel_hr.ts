@@ -1,0 +1,636 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hr_HR" sourcelanguage="hr_HR">
+<context>
+    <name>DocumentMessages</name>
+    <message>
+        <source>PDF nije izvezen u datoteku %1; postojeća datoteka nije promijenjena.
+
+%2</source>
+        <translation>PDF nije izvezen u datoteku %1; postojeća datoteka nije promijenjena.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Otvaram datoteku %1 (%2 MB) …</source>
+        <translation>Otvaram datoteku %1 (%2 MB) …</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije otvorena:
+%2</source>
+        <translation>Datoteka %1 nije otvorena:
+%2</translation>
+    </message>
+    <message>
+        <source>%1 nije obična datoteka i ne može se otvoriti.</source>
+        <translation>%1 nije obična datoteka i ne može se otvoriti.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 veća je od %2 MB i ne može se otvoriti.</source>
+        <translation>Datoteka %1 veća je od %2 MB i ne može se otvoriti.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije RTF dokument.</source>
+        <translation>Datoteka %1 nije RTF dokument.</translation>
+    </message>
+    <message>
+        <source>Datoteka ima odlomke duže od %1 znakova; prikazani su razlomljeni u dijelove.</source>
+        <translation>Datoteka ima odlomke duže od %1 znakova; prikazani su razlomljeni u dijelove.</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije pohranjena:
+%2</source>
+        <translation>Datoteka %1 nije pohranjena:
+%2</translation>
+    </message>
+    <message>
+        <source>Greska! Tiskanje nije moguce!</source>
+        <translation>Greska! Tiskanje nije moguce!</translation>
+    </message>
+    <message>
+        <source>%1 je poveznica na datoteku %2.
+Zamijeniti datoteku %2?</source>
+        <translation>%1 je poveznica na datoteku %2.
+Zamijeniti datoteku %2?</translation>
+    </message>
+    <message>
+        <source>Postoji datoteka s istim imenom. Prepisati?</source>
+        <translation>Postoji datoteka s istim imenom. Prepisati?</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::AnalysisWindow</name>
+    <message>
+        <source>Analiza karte</source>
+        <translation>Analiza karte</translation>
+    </message>
+    <message>
+        <source>Na što se odnosi Vaše pitanje?</source>
+        <translation>Na što se odnosi Vaše pitanje?</translation>
+    </message>
+    <message>
+        <source>(još ništa nije odabrano)</source>
+        <translation>(još ništa nije odabrano)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Frmboja</name>
+    <message>
+        <source>Postavke</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <source>Boja</source>
+        <translation>Boja</translation>
+    </message>
+    <message>
+        <source>Preuzimam ovu boju figura!</source>
+        <translation>Preuzimam ovu boju!</translation>
+    </message>
+    <message>
+        <source>Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu</source>
+        <translation>Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu</translation>
+    </message>
+    <message>
+        <source>Izlazim</source>
+        <translation>Izlazim</translation>
+    </message>
+    <message>
+        <source>Crvena</source>
+        <translation>Crvena</translation>
+    </message>
+    <message>
+        <source>Zelena</source>
+        <translation>Zelena</translation>
+    </message>
+    <message>
+        <source>Plava</source>
+        <translation>Plava</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalWindow</name>
+    <message>
+        <source>Dnevnik</source>
+        <translation>Dnevnik</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Čitanje</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Pitanje</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Sudac</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Moja situacija</translation>
+    </message>
+    <message>
+        <source>Okolica i posao</source>
+        <translation>Okolica i posao</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmacije</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Zmajeva spilja</translation>
+    </message>
+    <message>
+        <source>bez pitanja</source>
+        <translation>bez pitanja</translation>
+    </message>
+    <message>
+        <source>Otvori izvještaj</source>
+        <translation>Otvori izvještaj</translation>
+    </message>
+    <message>
+        <source>Analiza</source>
+        <translation>Analiza</translation>
+    </message>
+    <message>
+        <source>Spremi bilješku</source>
+        <translation>Spremi bilješku</translation>
+    </message>
+    <message>
+        <source>Izbriši</source>
+        <translation>Izbriši</translation>
+    </message>
+    <message>
+        <source>Bilješka (što se dogodilo):</source>
+        <translation>Bilješka (što se dogodilo):</translation>
+    </message>
+    <message>
+        <source>Izbrisati ovaj zapis iz dnevnika?</source>
+        <translation>Izbrisati ovaj zapis iz dnevnika?</translation>
+    </message>
+    <message>
+        <source>Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.</source>
+        <translation>Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.</translation>
+    </message>
+    <message>
+        <source>Bilješka nije spremljena:
+%1</source>
+        <translation>Bilješka nije spremljena:
+%1</translation>
+    </message>
+    <message>
+        <source>odgovor %1</source>
+        <translation>odgovor %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Kontakt</name>
+    <message>
+        <source>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
+%1</source>
+        <translation>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
+%1</translation>
+    </message>
+    <message>
+        <source>Autori:</source>
+        <translation>Autori:</translation>
+    </message>
+    <message>
+        <source>razvijatelji Orvinela</source>
+        <translation>razvijatelji Orvinela</translation>
+    </message>
+    <message>
+        <source>Za informacije javite nam se mailom</source>
+        <translation>Za informacije javite nam se mailom</translation>
+    </message>
+    <message>
+        <source>... ili nas posjetite u Internetu:</source>
+        <translation>... ili nas posjetite u Internetu:</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Preglednik</name>
+    <message>
+        <source>Prva figura</source>
+        <translation>Prva figura</translation>
+    </message>
+    <message>
+        <source>Prethodna figura</source>
+        <translation>Prethodna figura</translation>
+    </message>
+    <message>
+        <source>Sljedeća figura</source>
+        <translation>Sljedeća figura</translation>
+    </message>
+    <message>
+        <source>Zadnja figura</source>
+        <translation>Zadnja figura</translation>
+    </message>
+    <message>
+        <source>Preglednik</source>
+        <translation>Preglednik</translation>
+    </message>
+    <message>
+        <source>Editirati tekst</source>
+        <translation>Editirati tekst</translation>
+    </message>
+    <message>
+        <source>Ubrzaj</source>
+        <translation>Ubrzaj</translation>
+    </message>
+    <message>
+        <source>Sve figure</source>
+        <translation>Sve figure</translation>
+    </message>
+    <message>
+        <source>Zatvoriti</source>
+        <translation>Zatvoriti</translation>
+    </message>
+    <message>
+        <source>Listaj!</source>
+        <translation>Listaj!</translation>
+    </message>
+    <message>
+        <source>Opis figure</source>
+        <translation>Opis figure</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::analysisentry</name>
+    <message>
+        <source>Analiza</source>
+        <translation>Analiza</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::editrescue</name>
+    <message>
+        <source>Opis nije spremljen u bazu podataka:
+%1
+
+Što da učinim s Vašim tekstom?</source>
+        <translation>Opis nije spremljen u bazu podataka:
+%1
+
+Što da učinim s Vašim tekstom?</translation>
+    </message>
+    <message>
+        <source>Pokušaj ponovno</source>
+        <translation>Pokušaj ponovno</translation>
+    </message>
+    <message>
+        <source>Kopiraj u međuspremnik</source>
+        <translation>Kopiraj u međuspremnik</translation>
+    </message>
+    <message>
+        <source>Spremi u datoteku…</source>
+        <translation>Spremi u datoteku…</translation>
+    </message>
+    <message>
+        <source>Odbaci</source>
+        <translation>Odbaci</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Spremi opis</source>
+        <translation>Spremi opis</translation>
+    </message>
+    <message>
+        <source>opis.txt</source>
+        <translation>opis.txt</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije spremljena: %2</source>
+        <translation>Datoteka %1 nije spremljena: %2</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::frmHelp</name>
+    <message>
+        <source>O geomanciji</source>
+        <translation>O geomanciji!</translation>
+    </message>
+    <message>
+        <source>Rad s programom</source>
+        <translation>Rad s programom!</translation>
+    </message>
+    <message>
+        <source>Geomancija: korak po korak</source>
+        <translation>Geomancija: korak po korak</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmacije</translation>
+    </message>
+    <message>
+        <source>Potpora</source>
+        <translation>Potpora</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Kraj</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::geoman</name>
+    <message>
+        <source>Ne mogu otvoriti bazu podataka %1:
+%2
+
+Program se zatvara.</source>
+        <extracomment>%1 the file, %2 the reason</extracomment>
+        <translation>Ne mogu otvoriti bazu podataka %1:
+%2
+
+Program se zatvara.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::geomancija</name>
+    <message>
+        <source>Postavljam pitanje i zavirujem u zmajevu spilju</source>
+        <translation>Postavljam pitanje i zavirujem u zmajevu spilju</translation>
+    </message>
+    <message>
+        <source>Kaleidoskop: trenutni pregled moje situacije</source>
+        <translation>Kaleidoskop: trenutni pregled moje situacije</translation>
+    </message>
+    <message>
+        <source>Okolica i poslovni aspekti</source>
+        <translation>Okolica i poslovni aspekti</translation>
+    </message>
+    <message>
+        <source>Afirmacije: iznova se radjam</source>
+        <translation>Afirmacije: iznova se radjam</translation>
+    </message>
+    <message>
+        <source>Svjedok prošlosti</source>
+        <translation>Svjedok prošlosti</translation>
+    </message>
+    <message>
+        <source>Svjedok budućnosti</source>
+        <translation>Svjedok budućnosti</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Sudac</translation>
+    </message>
+    <message>
+        <source>Novo pitanje</source>
+        <translation>Novo pitanje</translation>
+    </message>
+    <message>
+        <source>Preglednik figura</source>
+        <translation>Preglednik figura</translation>
+    </message>
+    <message>
+        <source>Preglednik tumacenja</source>
+        <translation>Preglednik tumacenja</translation>
+    </message>
+    <message>
+        <source>Pohraniti / Tiskati</source>
+        <translation>Pohraniti / Tiskati</translation>
+    </message>
+    <message>
+        <source>Promijeni jezik</source>
+        <translation>Promijeni jezik</translation>
+    </message>
+    <message>
+        <source>Postavke</source>
+        <translation>Postavke</translation>
+    </message>
+    <message>
+        <source>Potpora</source>
+        <translation>Potpora</translation>
+    </message>
+    <message>
+        <source>Kraj</source>
+        <translation>Kraj</translation>
+    </message>
+    <message>
+        <source>Koncentriraj se na svoje pitanje!</source>
+        <translation>Koncentriraj se na svoje pitanje!</translation>
+    </message>
+    <message>
+        <source>Koncentriraj se na svoj problem!</source>
+        <translation>Koncentriraj se na svoj problem!</translation>
+    </message>
+    <message>
+        <source>Utjecaj buducih dogadjaja</source>
+        <translation>Utjecaj buducih dogadjaja</translation>
+    </message>
+    <message>
+        <source>Utjecaj proteklih dogadjaja</source>
+        <translation>Utjecaj proteklih dogadjaja</translation>
+    </message>
+    <message>
+        <source>Savjetuje, ukazuje na bitno, daje duhovnu potporu</source>
+        <translation>Savjetuje, ukazuje na bitno, daje duhovnu potporu</translation>
+    </message>
+    <message>
+        <source>Preglednik aktivirati</source>
+        <translation>Preglednik aktivirati</translation>
+    </message>
+    <message>
+        <source>Stav, rodjenje, osobnost, sudbina, izgled</source>
+        <translation>Stav, rodjenje, osobnost, sudbina, izgled</translation>
+    </message>
+    <message>
+        <source>Poslovne transakcije, zdravlje, imovina, novac</source>
+        <translation>Poslovne transakcije, zdravlje, imovina, novac</translation>
+    </message>
+    <message>
+        <source>Obrazovanje, novosti, studij, savjeti, susjedi, pisma</source>
+        <translation>Obrazovanje, novosti, studij, savjeti, susjedi, pisma</translation>
+    </message>
+    <message>
+        <source>Roditelji, nasljedstvo, roditeljski dom</source>
+        <translation>Roditelji, nasljedstvo, roditeljski dom</translation>
+    </message>
+    <message>
+        <source>Djeca, trudnoca, zadovoljstvo, ljubavne afere, pustolovine</source>
+        <translation>Djeca, trudnoca, zadovoljstvo, ljubavne afere, pustolovine</translation>
+    </message>
+    <message>
+        <source>Zdravlje, bolest, posluga, svakodnevni zivot, hrana</source>
+        <translation>Zdravlje, bolest, posluga, svakodnevni zivot, hrana</translation>
+    </message>
+    <message>
+        <source>Svadba, poslovni prijatelji, vidljivi neprijatelji, pravo, ugovori</source>
+        <translation>Svadba, poslovni prijatelji, vidljivi neprijatelji, pravo, ugovori</translation>
+    </message>
+    <message>
+        <source>Smrt, patnja, opasnosti, kraj neke stvari</source>
+        <translation>Smrt, patnja, opasnosti, kraj neke stvari</translation>
+    </message>
+    <message>
+        <source>Putovanja, religija, spiritualnost, znanost, strane zemlje</source>
+        <translation>Putovanja, religija, spiritualnost, znanost, strane zemlje</translation>
+    </message>
+    <message>
+        <source>Poslovna karijera, autoritet, poslodavac, socijalni status, posao </source>
+        <translation>Poslovna karijera, autoritet, poslodavac, socijalni status, posao </translation>
+    </message>
+    <message>
+        <source>Prijatelji, potpora, odabrani ljudi, radost</source>
+        <translation>Prijatelji, potpora, odabrani ljudi, radost</translation>
+    </message>
+    <message>
+        <source>Tajne, problemi, restrikcije, porazi, bolnica</source>
+        <translation>Tajne, problemi, restrikcije, porazi, bolnica</translation>
+    </message>
+    <message>
+        <source>Ne mogu da nadjem bazu podataka za ovaj jezik!</source>
+        <translation>Ne mogu da nadjem bazu podataka za ovaj jezik!</translation>
+    </message>
+    <message>
+        <source>Kuća</source>
+        <translation>Kuća</translation>
+    </message>
+    <message>
+        <source>Koje ste pitanje postavili na pocetku ove sesije?</source>
+        <translation>Koje ste pitanje postavili na pocetku ove sesije?</translation>
+    </message>
+    <message>
+        <source>Ovan (Prva majka)</source>
+        <translation>Ovan (Prva majka)</translation>
+    </message>
+    <message>
+        <source>Bik (Prva kći)</source>
+        <translation>Bik (Prva kći)</translation>
+    </message>
+    <message>
+        <source>Blizanci (Prvi nećak)</source>
+        <translation>Blizanci (Prvi nećak)</translation>
+    </message>
+    <message>
+        <source>Rak (Četvrta majka)</source>
+        <translation>Rak (Četvrta majka)</translation>
+    </message>
+    <message>
+        <source>Lav (Četvrta kći)</source>
+        <translation>Lav (Četvrta kći)</translation>
+    </message>
+    <message>
+        <source>Djevica (Četvrti nećak)</source>
+        <translation>Djevica (Četvrti nećak)</translation>
+    </message>
+    <message>
+        <source>Vaga (Treća majka)</source>
+        <translation>Vaga (Treća majka)</translation>
+    </message>
+    <message>
+        <source>Skorpion (Treća kći)</source>
+        <translation>Skorpion (Treća kći)</translation>
+    </message>
+    <message>
+        <source>Strijelac (Treći nećak)</source>
+        <translation>Strijelac (Treći nećak)</translation>
+    </message>
+    <message>
+        <source>Jarac (Druga majka)</source>
+        <translation>Jarac (Druga majka)</translation>
+    </message>
+    <message>
+        <source>Vodenjak (Druga kći)</source>
+        <translation>Vodenjak (Druga kći)</translation>
+    </message>
+    <message>
+        <source>Ribe (Drugi nećak)</source>
+        <translation>Ribe (Drugi nećak)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::pdfexport</name>
+    <message>
+        <source>Izvoz u PDF</source>
+        <translation>Izvoz u PDF</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::programjournal</name>
+    <message>
+        <source>Čitanje nije upisano u dnevnik:
+%1</source>
+        <translation>Čitanje nije upisano u dnevnik:
+%1</translation>
+    </message>
+    <message>
+        <source>Dnevnik</source>
+        <translation>Dnevnik</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 ne može se otvoriti:
+%2
+Čitanja se sada ne bilježe.</source>
+        <translation>Dnevnik čitanja %1 ne može se otvoriti:
+%2
+Čitanja se sada ne bilježe.</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja bio je oštećen i premješten je u
+%1
+(%2).
+Započet je novi dnevnik.</source>
+        <translation>Dnevnik čitanja bio je oštećen i premješten je u
+%1
+(%2).
+Započet je novi dnevnik.</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</source>
+        <translation>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::rtfViewer</name>
+    <message>
+        <source>Tiskati</source>
+        <translation>Tiskati</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Pohrani</source>
+        <translation>Pohrani</translation>
+    </message>
+    <message>
+        <source>Tiskaj</source>
+        <translation>Tiskaj</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Zatvori</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::zmaj</name>
+    <message>
+        <source>Tiskati</source>
+        <translation>Tiskati</translation>
+    </message>
+    <message>
+        <source>Zatvori</source>
+        <translation>Zatvori</translation>
+    </message>
+    <message>
+        <source>U zmajevoj spilji</source>
+        <translation>U zmajevoj spilji</translation>
+    </message>
+    <message>
+        <source>Pitanje koje ste postavili?</source>
+        <translation>Pitanje koje ste postavili?</translation>
+    </message>
+</context>
+</TS>
