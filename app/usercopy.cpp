@@ -18,8 +18,6 @@ namespace orvinel::usercopy
 namespace
 {
 
-std::function<bool(const QString&)> g_writable;
-
 // What identifies the installed file a copy was made from.
 struct Source {
     qint64 size = -1;
@@ -127,13 +125,12 @@ QString pathFor(const QString& installedPath)
 
 bool writable(const QString& path)
 {
-    if (g_writable) return g_writable(path);
-    return QFileInfo(path).isWritable();
-}
-
-void setWritableCheck(std::function<bool(const QString&)> check)
-{
-    g_writable = std::move(check);
+    // Without any write bit a file or folder counts as read-only even for the superuser, whom
+    // the system lets write anything: an installation that made it so means it.
+    const QFileInfo info(path);
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return info.isWritable() && (info.permissions() & anyWrite);
 }
 
 QString resolve(const QString& installedPath, const QByteArray& key)

@@ -3,8 +3,6 @@
 #include <QByteArray>
 #include <QString>
 
-#include <functional>
-
 namespace orvinel
 {
 class ReadingDatabase;
@@ -26,9 +24,8 @@ QString documentsFolder();
 QString pathFor(const QString& installedPath);
 
 // Whether the program can write this file or folder in place.
+// A file or folder without any write bit counts as read-only, even for the superuser.
 bool writable(const QString& path);
-// Tests decide what counts as writable (the tests run as root, for whom everything is).
-void setWritableCheck(std::function<bool(const QString&)> check);
 
 // The file to open for an installed database: the user's copy when there is one, refreshed
 // first if the installed file changed since it was made; else the installed file.

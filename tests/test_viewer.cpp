@@ -498,11 +498,19 @@ private slots:
     {
         const QString data = folder_.filePath("userdata");
         qputenv("XDG_DATA_HOME", data.toLocal8Bit());
-        usercopy::setWritableCheck([this](const QString& path) {
-            return !QFileInfo(path).absoluteFilePath().startsWith(folder_.path() + "/engl.db") &&
-                   QFileInfo(path).absoluteFilePath() !=
-                       QFileInfo(folder_.path()).absoluteFilePath();
-        });
+        // The program folder and its database as an installation leaves them: read-only.
+        QVERIFY(QDir().mkpath(data));
+        auto readOnly = [this](bool on) {
+            const auto read = QFileDevice::ReadOwner | QFileDevice::ReadUser;
+            const auto folderRights = read | QFileDevice::ExeOwner | QFileDevice::ExeUser |
+                                      (on ? QFileDevice::Permissions()
+                                          : QFileDevice::WriteOwner | QFileDevice::WriteUser);
+            QFile::setPermissions(databaseFile(),
+                                  on ? read
+                                     : read | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+            QFile::setPermissions(folder_.path(), folderRights);
+        };
+        readOnly(true);
         auto fingerprint = [](const QString& path) {
             QFile f(path);
             f.open(QIODevice::ReadOnly);
@@ -539,6 +547,7 @@ private slots:
         // An upgrade changes the installed file.
         setReadingDatabase(nullptr);
         const QString untouched = storedDescription(4);
+        readOnly(false);
         {
             auto db = ReadingDatabase::open(databaseFile(), key);
             QVERIFY(
@@ -549,6 +558,7 @@ private slots:
         QFile(databaseFile())
             .setFileTime(QDateTime::currentDateTime().addSecs(60),
                          QFileDevice::FileModificationTime);
+        readOnly(true);
         start();
         QCOMPARE(readingDatabase()->path(), copy);
         QCOMPARE(
@@ -570,7 +580,7 @@ private slots:
         start();
         QCOMPARE(readingDatabase()->path(), databaseFile());
 
-        usercopy::setWritableCheck(nullptr);
+        readOnly(false);
         setReadingDatabase(nullptr);
         QFile::remove(copy);
         QFile::remove(copy + ".source");
