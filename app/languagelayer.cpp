@@ -1,5 +1,6 @@
 #include "languagelayer.h"
 
+#include "logging.h"
 #include "sharedvalues.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,7 @@ QTranslator* programTranslation(Language language)
     if (!loaded[i]) {
         loaded[i] = std::make_unique<QTranslator>();
         if (!loaded[i]->load(QString::fromLatin1(kFiles[i])))
-            qWarning("The translation %s is missing from the program.", kFiles[i]);
+            qCWarning(lcOrvinel, "The translation %s is missing from the program.", kFiles[i]);
     }
     return loaded[i].get();
 }
