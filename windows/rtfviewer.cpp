@@ -21,7 +21,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,6 +48,7 @@ struct rtfViewer::Texts {
     const char* notOrdinary;
     const char* tooLarge; // %1 the file, %2 the limit in MB
     const char* notRtf;
+    const char* tooManyParagraphs; // %1 the file, %2 the limit
 };
 
 namespace
@@ -71,7 +74,9 @@ static const rtfViewer::Texts kHrv{"Tiskati",
                                    "Datoteka %1 nije otvorena:\n%2",
                                    "%1 nije obična datoteka i ne može se otvoriti.",
                                    "Datoteka %1 veća je od %2 MB i ne može se otvoriti.",
-                                   "Datoteka %1 nije RTF dokument."};
+                                   "Datoteka %1 nije RTF dokument.",
+                                   "Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može "
+                                   "se otvoriti."};
 static const rtfViewer::Texts kGerm{"Drucken",
                                     "Öffnen",
                                     "Speichern",
@@ -91,7 +96,9 @@ static const rtfViewer::Texts kGerm{"Drucken",
                                     "werden.",
                                     "Die Datei %1 ist größer als %2 MB und kann nicht geöffnet "
                                     "werden.",
-                                    "Die Datei %1 ist kein RTF-Dokument."};
+                                    "Die Datei %1 ist kein RTF-Dokument.",
+                                    "Die Datei %1 hat mehr als %2 Absätze und Tabulatoren und "
+                                    "kann nicht geöffnet werden."};
 static const rtfViewer::Texts kEngl{"Print",
                                     "Open",
                                     "Save",
@@ -107,7 +114,9 @@ static const rtfViewer::Texts kEngl{"Print",
                                     "The file %1 was not opened:\n%2",
                                     "%1 is not an ordinary file and cannot be opened.",
                                     "The file %1 is larger than %2 MB and cannot be opened.",
-                                    "The file %1 is not an RTF document."};
+                                    "The file %1 is not an RTF document.",
+                                    "The file %1 has more than %2 paragraphs and tabs and cannot "
+                                    "be opened."};
 
 rtfViewer::rtfViewer(Setup setup, QWidget* parent)
     : QMainWindow(parent), texts_(&kHrv), setup_(std::move(setup))
@@ -276,7 +285,15 @@ namespace
 {
 
 // Why a file was not opened.
-enum class Refusal { None, Unreadable, NotOrdinary, TooLarge, NotRtf, Cancelled };
+enum class Refusal {
+    None,
+    Unreadable,
+    NotOrdinary,
+    TooLarge,
+    NotRtf,
+    TooManyParagraphs,
+    Cancelled
+};
 
 // A file read into a document of its own, away from the window.
 struct ReadFile {
@@ -342,6 +359,10 @@ ReadFile readFile(const QString& path, const std::atomic<bool>& cancel)
     ReadFile read;
     const QByteArray data = readOrdinaryFile(path, cancel, read);
     if (read.refusal != Refusal::None) return read;
+    if (rtfViewer::paragraphWeight(data) > rtfViewer::kMostParagraphs) {
+        read.refusal = Refusal::TooManyParagraphs;
+        return read;
+    }
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     const rtf::ReadResult result = rtf::read(data, document.get(), &cancel);
@@ -355,6 +376,31 @@ ReadFile readFile(const QString& path, const std::atomic<bool>& cancel)
 }
 
 } // namespace
+
+qint64 rtfViewer::paragraphWeight(const QByteArray& rtf)
+{
+    // Control words only: "\\par" as text is an escaped backslash, "\pard" another word.
+    qint64 breaks = 0, tabs = 0;
+    const char* p = rtf.constData();
+    const char* const end = p + rtf.size();
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    while ((p = static_cast<const char*>(std::memchr(p, '\\', end - p)))) {
+        const char* word = ++p;
+        while (p < end && isLetter(*p))
+            ++p;
+        const std::string_view w(word, p - word);
+        if (w.empty()) {
+            ++p; // a control symbol, "\\" among them
+            if (p > end) break;
+        } else if (w == "par" || w == "line" || w == "cell" || w == "row" || w == "page" ||
+                   w == "sect") {
+            ++breaks;
+        } else if (w == "tab") {
+            ++tabs;
+        }
+    }
+    return breaks + tabs / 2;
+}
 
 // What a reading on its own thread shares with the window.
 struct rtfViewer::Opening {
@@ -430,6 +476,10 @@ void rtfViewer::tellRefusal(const QString& path, int refusal, const QString& rea
         break;
     case Refusal::NotRtf:
         message = QString::fromUtf8(texts_->notRtf).arg(name);
+        break;
+    case Refusal::TooManyParagraphs:
+        message = QString::fromUtf8(texts_->tooManyParagraphs)
+                      .arg(name, QLocale().toString(kMostParagraphs));
         break;
     }
     // Said without holding anything up; the document stays as it was.
