@@ -8,6 +8,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace orvinel
 {
 
@@ -89,10 +91,41 @@ Attempt examine(sqlite3* db, QString* reason, qint64* tables)
     return Attempt::Opened;
 }
 
+// A file without any write bit is the user's word that it stays as it is (even for the
+// superuser, whom the system lets write anything).
+bool markedReadOnly(const QString& path)
+{
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo file(path);
+    return file.isFile() && !(file.permissions() & anyWrite);
+}
+
 // Opens the file (creating it, owner only, when absent) and checks that it is a sound journal.
-Attempt attempt(const QString& path, sqlite3** out, QString* reason)
+Attempt attempt(const QString& path, sqlite3** out, QString* reason, bool* readOnly)
 {
     *out = nullptr;
+    *readOnly = markedReadOnly(path);
+    if (*readOnly) {
+        // Only read: no rights changed, no schema, no log.
+        sqlite3* db = nullptr;
+        const QByteArray name = QFile::encodeName(path);
+        if (sqlite3_open_v2(name.constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            *reason = errorOf(db);
+            sqlite3_close_v2(db);
+            return Attempt::Failed;
+        }
+        sqlite3_busy_timeout(db, Journal::kBusyTimeoutMs);
+        qint64 tables = 0;
+        const Attempt seen =
+            QFileInfo(path).size() > 0 ? examine(db, reason, &tables) : Attempt::Opened;
+        if (seen != Attempt::Opened) {
+            sqlite3_close_v2(db);
+            return seen;
+        }
+        *out = db;
+        return Attempt::Opened;
+    }
     if (!QFileInfo::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -222,7 +255,8 @@ Journal::Opened Journal::open(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     sqlite3* db = nullptr;
     QString reason;
-    Attempt first = attempt(path, &db, &reason);
+    bool readOnly = false;
+    Attempt first = attempt(path, &db, &reason, &readOnly);
     if (first == Attempt::Damaged) {
         // Set aside with its log, so that the new journal does not pick the old log up.
         const QString aside = asideName(path);
@@ -236,17 +270,24 @@ Journal::Opened Journal::open(const QString& path)
         result.setAside = aside;
         result.reason = reason;
         QString again;
-        first = attempt(path, &db, &again);
+        first = attempt(path, &db, &again, &readOnly);
         if (first != Attempt::Opened) result.reason = again;
     } else if (first != Attempt::Opened) {
         result.reason = reason;
     }
-    if (first == Attempt::Opened) result.journal.reset(new Journal(db, path));
+    if (first == Attempt::Opened) result.journal.reset(new Journal(db, path, readOnly));
     return result;
 }
 
-Journal::Journal(sqlite3* db, QString path) : db_(db), path_(std::move(path))
+Journal::Journal(sqlite3* db, QString path, bool readOnly)
+    : db_(db), path_(std::move(path)), readOnly_(readOnly)
 {
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path_).constData(), &info) == 0) {
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+    }
     begin_ = prepare("begin immediate");
     commit_ = prepare("commit");
     rollback_ = prepare("rollback");
@@ -267,6 +308,19 @@ Journal::~Journal()
     sqlite3_close_v2(db_);
 }
 
+bool Journal::stillAtPath() const
+{
+    struct stat info {
+    };
+    return ::stat(QFile::encodeName(path_).constData(), &info) == 0 && info.st_dev == device_ &&
+           info.st_ino == inode_;
+}
+
+void Journal::setBusyTimeout(int ms)
+{
+    sqlite3_busy_timeout(db_, ms);
+}
+
 sqlite3_stmt* Journal::prepare(const char* sql) const
 {
     sqlite3_stmt* stmt = nullptr;
@@ -282,6 +336,11 @@ bool Journal::change(sqlite3_stmt* stmt)
         sqlite3_reset(s);
         return rc;
     };
+    lastFailureBusy_ = false;
+    if (readOnly_) {
+        lastError_ = QStringLiteral("the journal is read-only");
+        return false;
+    }
     int rc = run(begin_);
     if (rc == SQLITE_DONE) {
         rc = run(stmt);
@@ -294,6 +353,7 @@ bool Journal::change(sqlite3_stmt* stmt)
         lastError_ = errorOf(db_);
     }
     if (stmt) sqlite3_clear_bindings(stmt);
+    if (rc != SQLITE_DONE) lastFailureBusy_ = sqlitecheck::isBusy(rc);
     if (rc == SQLITE_DONE) ++changes_;
     return rc == SQLITE_DONE;
 }

@@ -31,6 +31,14 @@ QString caption();
 // Makes the windows' notices record into the journal.
 void install();
 
+// A reading that another program's lock keeps out of the journal waits in memory and is
+// written by a retry every kRetryInterval ms; what is still waiting when the program ends is
+// told then. Tests set a short interval, look at what waits and end as the program does.
+constexpr int kRetryInterval = 3000;
+void setRetryInterval(int ms);
+int waiting();
+void finishNow(int busyWaitMs); // what the program's end does, waiting this long
+
 // How the user is told (a message box that does not wait; tests catch the text).
 using Tell = std::function<void(const QString& message)>;
 void setTell(Tell tell);
