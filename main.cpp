@@ -1,4 +1,5 @@
 #include "fonts.h"
+#include "journal.h"
 #include "program.h"
 #include "programjournal.h"
 #include "terminationsignals.h"
@@ -25,6 +26,9 @@ int main(int argc, char* argv[])
                      &program, [&dialogs](const QString& message) {
                          dialogs.tell(nullptr, orvinel::programjournal::caption(), message);
                      });
+    // Readings that another program's lock kept out of the journal get one more try at the end.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                     [] { orvinel::programjournal::finishNow(orvinel::Journal::kBusyTimeoutMs); });
     // Inside the event loop, so that a start-up failure can end it with its status.
     QTimer::singleShot(0, &program, [&program] { program.Main(); });
     return app.exec();

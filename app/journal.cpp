@@ -9,6 +9,8 @@
 
 #include <sqlcipher/sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace orvinel
 {
 
@@ -83,10 +85,37 @@ Attempt examine(sqlite3* db, QString* reason, qint64* tables)
     return Attempt::Opened;
 }
 
+// A file without any write bit is the user's word that it stays as it is (even for the
+// superuser, whom the system lets write anything).
+bool markedReadOnly(const QString& path)
+{
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const QFileInfo file(path);
+    return file.isFile() && !(file.permissions() & anyWrite);
+}
+
 // Opens the file (creating it, owner only, when absent) and checks that it is a sound journal.
-Attempt attempt(const QString& path, sqlite::Connection* out, QString* reason)
+Attempt attempt(const QString& path, sqlite::Connection* out, QString* reason, bool* readOnly)
 {
     out->reset();
+    *readOnly = markedReadOnly(path);
+    if (*readOnly) {
+        // Only read: no rights changed, no schema, no log.
+        sqlite::Connection db;
+        if (const int rc = sqlite::open(QFile::encodeName(path), SQLITE_OPEN_READONLY, &db);
+            rc != SQLITE_OK) {
+            *reason = sqlite::errorText(db.get(), rc);
+            return Attempt::Failed;
+        }
+        sqlite3_busy_timeout(db.get(), Journal::kBusyTimeoutMs);
+        qint64 tables = 0;
+        const Attempt seen =
+            QFileInfo(path).size() > 0 ? examine(db.get(), reason, &tables) : Attempt::Opened;
+        if (seen != Attempt::Opened) return seen;
+        *out = std::move(db);
+        return Attempt::Opened;
+    }
     if (!QFileInfo::exists(path)) {
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
@@ -197,7 +226,8 @@ Journal::Opened Journal::open(const QString& path)
     QDir().mkpath(QFileInfo(path).absolutePath());
     sqlite::Connection db;
     QString reason;
-    Attempt first = attempt(path, &db, &reason);
+    bool readOnly = false;
+    Attempt first = attempt(path, &db, &reason, &readOnly);
     if (first == Attempt::Damaged) {
         // Set aside with its log, so that the new journal does not pick the old log up.
         const QString aside = asideName(path);
@@ -211,17 +241,24 @@ Journal::Opened Journal::open(const QString& path)
         result.setAside = aside;
         result.reason = reason;
         QString again;
-        first = attempt(path, &db, &again);
+        first = attempt(path, &db, &again, &readOnly);
         if (first != Attempt::Opened) result.reason = again;
     } else if (first != Attempt::Opened) {
         result.reason = reason;
     }
-    if (first == Attempt::Opened) result.journal.reset(new Journal(std::move(db), path));
+    if (first == Attempt::Opened) result.journal.reset(new Journal(std::move(db), path, readOnly));
     return result;
 }
 
-Journal::Journal(sqlite::Connection db, QString path) : db_(std::move(db)), path_(std::move(path))
+Journal::Journal(sqlite::Connection db, QString path, bool readOnly)
+    : db_(std::move(db)), path_(std::move(path)), readOnly_(readOnly)
 {
+    struct stat info {
+    };
+    if (::stat(QFile::encodeName(path_).constData(), &info) == 0) {
+        device_ = info.st_dev;
+        inode_ = info.st_ino;
+    }
     begin_ = prepare("begin immediate");
     commit_ = prepare("commit");
     rollback_ = prepare("rollback");
@@ -237,6 +274,19 @@ Journal::Journal(sqlite::Connection db, QString path) : db_(std::move(db)), path
 // The statements go before the connection (they are declared after it).
 Journal::~Journal() = default;
 
+bool Journal::stillAtPath() const
+{
+    struct stat info {
+    };
+    return ::stat(QFile::encodeName(path_).constData(), &info) == 0 && info.st_dev == device_ &&
+           info.st_ino == inode_;
+}
+
+void Journal::setBusyTimeout(int ms)
+{
+    sqlite3_busy_timeout(db_.get(), ms);
+}
+
 sqlite::Statement Journal::prepare(const char* sql) const
 {
     return sqlite::Statement(db_.get(), sql);
@@ -249,6 +299,11 @@ bool Journal::change(sqlite::Statement& stmt)
         s.reset();
         return rc;
     };
+    lastFailureBusy_ = false;
+    if (readOnly_) {
+        lastError_ = QStringLiteral("the journal is read-only");
+        return false;
+    }
     int rc = run(begin_);
     if (rc == SQLITE_DONE) {
         rc = run(stmt);
@@ -261,7 +316,10 @@ bool Journal::change(sqlite::Statement& stmt)
         lastError_ = sqlite::errorText(db_.get());
     }
     stmt.clearBindings();
-    if (rc != SQLITE_DONE) return false;
+    if (rc != SQLITE_DONE) {
+        lastFailureBusy_ = sqlitecheck::isBusy(rc);
+        return false;
+    }
     ++changes_;
     Q_EMIT changed();
     return true;

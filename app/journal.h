@@ -57,6 +57,13 @@ public:
     Journal& operator=(const Journal&) = delete;
 
     const QString& path() const { return path_; }
+    // A journal whose file has no write bit (the user's word) is read and never written.
+    bool readOnly() const { return readOnly_; }
+    // Whether the file at path() is still the one opened: false once it was deleted or
+    // replaced while the program ran.
+    bool stillAtPath() const;
+    // How long a change waits for another program's lock (kBusyTimeoutMs unless set).
+    void setBusyTimeout(int ms);
 
     // Each returns the new entry's id, or 0 when it could not be written.
     qint64 recordChart(const QDateTime& when, const QString& language, int mode,
@@ -75,21 +82,25 @@ public:
     // Changes whenever the journal changed, by this program or another one.
     qint64 version() const;
 
-    // The reason of the last failed change.
+    // The reason of the last failed change, and whether another program's lock was the cause.
     QString lastError() const { return lastError_; }
+    bool lastFailureBusy() const { return lastFailureBusy_; }
 
 Q_SIGNALS:
     // After every change this journal wrote.
     void changed();
 
 private:
-    Journal(sqlite::Connection db, QString path);
+    Journal(sqlite::Connection db, QString path, bool readOnly);
     bool change(sqlite::Statement& stmt);
     sqlite::Statement prepare(const char* sql) const;
 
     sqlite::Connection db_;
     QString path_;
     QString lastError_;
+    bool lastFailureBusy_ = false;
+    bool readOnly_ = false;
+    quint64 device_ = 0, inode_ = 0; // the file opened
     qint64 changes_ = 0;
     sqlite::Statement begin_;
     sqlite::Statement commit_;

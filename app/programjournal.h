@@ -40,4 +40,12 @@ Q_SIGNALS:
 };
 Notices& notices();
 
+// A reading that another program's lock keeps out of the journal waits in memory and is
+// written by a retry every kRetryInterval ms; what is still waiting when the program ends is
+// told then. Tests set a short interval, look at what waits and end as the program does.
+constexpr int kRetryInterval = 3000;
+void setRetryInterval(int ms);
+int waiting();
+void finishNow(int busyWaitMs); // what the program's end does, waiting this long
+
 } // namespace orvinel::programjournal

@@ -83,19 +83,32 @@ QByteArray ReadingDatabase::configuredKey()
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
                                                            const QByteArray& key, int flags,
-                                                           bool verify, QString* reason, bool* busy)
+                                                           bool verify, QString* reason, bool* busy,
+                                                           Problem* problem)
 {
     if (busy) *busy = false;
-    if (QFileInfo(path).isDir()) {
-        if (reason) *reason = QStringLiteral("not a file");
+    auto failed = [reason, problem](Problem why, const QString& detail) {
+        if (reason) *reason = detail;
+        if (problem) *problem = why;
         return nullptr;
-    }
+    };
+    // What fails at the first read is damage only when the file says so of itself.
+    auto readFailure = [](int rc) {
+        if (sqlitecheck::isBusy(rc)) return Problem::Locked;
+        const int primary = rc & 0xff;
+        return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Problem::Damaged
+                                                                     : Problem::Unreadable;
+    };
+    if (problem) *problem = Problem::None;
+    const QFileInfo info(path);
+    if (!info.exists() && !(flags & SQLITE_OPEN_CREATE))
+        return failed(Problem::Missing, QStringLiteral("no such file"));
+    // A pipe would be taken for an empty database, or wait for a writer.
+    if (info.exists() && !info.isFile())
+        return failed(Problem::NotAFile, QStringLiteral("not a file"));
     sqlite::Connection opened;
     const int rc = sqlite::open(QFile::encodeName(path), flags, &opened);
-    if (rc != SQLITE_OK) {
-        if (reason) *reason = sqlite::errorText(opened.get(), rc);
-        return nullptr;
-    }
+    if (rc != SQLITE_OK) return failed(Problem::Unreadable, sqlite::errorText(opened.get(), rc));
     std::shared_ptr<sqlite3> db(std::move(opened));
     sqlite3* raw = db.get();
     sqlite3_busy_timeout(raw, g_busyTimeoutMs);
@@ -105,31 +118,30 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
     const int first =
         sqlite3_exec(raw, "select count(*) from sqlite_master", nullptr, nullptr, nullptr);
     if (first != SQLITE_OK) {
-        if (reason) *reason = sqlite::errorText(raw);
         if (busy) *busy = sqlitecheck::isBusy(first);
-        return nullptr;
+        return failed(readFailure(first), sqlite::errorText(raw));
     }
     if (verify) {
         for (const char* table : kRequiredTables) {
-            if (!tableExists(raw, QString::fromLatin1(table))) {
-                if (reason)
-                    *reason = QStringLiteral("the table %1 is missing").arg(QLatin1String(table));
-                return nullptr;
-            }
+            if (!tableExists(raw, QString::fromLatin1(table)))
+                return failed(Problem::Damaged,
+                              QStringLiteral("the table %1 is missing").arg(QLatin1String(table)));
         }
-        const int check = sqlitecheck::quickCheck(raw, reason);
+        QString why;
+        const int check = sqlitecheck::quickCheck(raw, &why);
         if (check != SQLITE_OK) {
             if (busy) *busy = sqlitecheck::isBusy(check);
-            return nullptr;
+            return failed(readFailure(check), why);
         }
     }
     return std::unique_ptr<ReadingDatabase>(new ReadingDatabase(std::move(db), path));
 }
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::open(const QString& path, const QByteArray& key,
-                                                       QString* reason, bool* busy)
+                                                       QString* reason, bool* busy,
+                                                       Problem* problem)
 {
-    return openWith(path, key, SQLITE_OPEN_READWRITE, true, reason, busy);
+    return openWith(path, key, SQLITE_OPEN_READWRITE, true, reason, busy, problem);
 }
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::create(const QString& path, const QByteArray& key,
@@ -138,28 +150,55 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::create(const QString& path, co
     return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, reason, nullptr);
 }
 
-std::unique_ptr<ReadingDatabase>
-ReadingDatabase::openForLanguage(const QString& folder, const QString& languageCode,
-                                 const QByteArray& key, QString* failedFile, QString* reason,
-                                 const std::function<QString(const QString&)>& locate)
+std::unique_ptr<ReadingDatabase> ReadingDatabase::openForLanguage(
+    const QString& folder, const QString& languageCode, const QByteArray& key, QString* failedFile,
+    QString* reason, const std::function<QString(const QString&)>& locate, Problem* problem)
 {
     auto located = [&locate](const QString& path) { return locate ? locate(path) : path; };
+    if (failedFile) failedFile->clear();
+    if (problem) *problem = Problem::None;
     const QString installed = pathIn(folder, fileNameFor(languageCode));
     const QString own = located(installed);
     bool busy = false;
-    if (auto db = open(own, key, reason, &busy)) return db;
+    QString why;
+    Problem whyKind = Problem::None;
+    if (auto db = open(own, key, &why, &busy, &whyKind)) return db;
+    auto setFailure = [&](const QString& file) {
+        if (failedFile) *failedFile = file;
+        if (reason) *reason = why;
+        if (problem) *problem = whyKind;
+    };
     if (busy) {
         // Falling back would hide the language's texts behind the Croatian ones for no fault
         // of the file.
-        if (failedFile) *failedFile = own;
+        setFailure(own);
         return nullptr;
     }
+    QString unusable = own; // the language's file that failed, told when the Croatian stands in
     // A copy of the user's that fails still leaves the installed texts of the language.
-    if (own != installed)
-        if (auto db = open(installed, key, reason)) return db;
+    if (own != installed) {
+        if (auto db = open(installed, key, &why, nullptr, &whyKind)) return db;
+        unusable = installed;
+    }
     const QString fallback = located(pathIn(folder, QStringLiteral("geom.db")));
-    auto db = open(fallback, key, reason);
-    if (!db && failedFile) *failedFile = fallback;
+    if (fallback == unusable) {
+        // The language is Croatian (or has no file of its own): nothing else to try.
+        setFailure(fallback);
+        return nullptr;
+    }
+    const QString unusableWhy = why;
+    const Problem unusableKind = whyKind;
+    auto db = open(fallback, key, &why, nullptr, &whyKind);
+    if (!db) {
+        setFailure(fallback);
+        return nullptr;
+    }
+    if (!fileNameFor(languageCode).isEmpty() &&
+        fileNameFor(languageCode) != QLatin1String("geom.db")) {
+        why = unusableWhy;
+        whyKind = unusableKind;
+        setFailure(unusable);
+    }
     return db;
 }
 

@@ -34,23 +34,37 @@ public:
     // The key from the settings, or the built-in default when none is stored.
     static QByteArray configuredKey();
 
+    // Why a file could not be used, for a message in the user's language (the reason string
+    // holds the details).
+    enum class Problem {
+        None,
+        Missing,    // no such file
+        NotAFile,   // a folder, a pipe or a device in its place
+        Damaged,    // damaged, not a reading database, or written with another key
+        Locked,     // another program held it for longer than the wait
+        Unreadable, // no rights, a failing disk
+    };
+
     // Opens an existing file, waiting a few seconds for another program's lock; a missing,
     // damaged (the integrity check included) or wrongly keyed file fails with a reason, and
     // busy tells a file that stayed locked from a damaged one.
     static std::unique_ptr<ReadingDatabase> open(const QString& path, const QByteArray& key,
-                                                 QString* reason = nullptr, bool* busy = nullptr);
+                                                 QString* reason = nullptr, bool* busy = nullptr,
+                                                 Problem* problem = nullptr);
     // Creates or overwrites nothing: opens read-write and creates the file if absent (the tools).
     static std::unique_ptr<ReadingDatabase> create(const QString& path, const QByteArray& key,
                                                    QString* reason = nullptr);
 
-    // The language's file, else silently the Croatian one; a language file that stays locked
-    // by another program fails instead of falling back. On failure: null, with the file that
-    // failed last and why.
+    // The language's file, else the Croatian one; a language file that stays locked by another
+    // program fails instead of falling back. On failure: null, with the file that failed last
+    // and why. When the Croatian file stands in for the language's, failedFile, reason and
+    // problem say which file could not be used and why; otherwise failedFile stays empty.
     // locate maps an installed file to the file to open (the user's copy of it, say).
     static std::unique_ptr<ReadingDatabase>
     openForLanguage(const QString& folder, const QString& languageCode, const QByteArray& key,
                     QString* failedFile, QString* reason,
-                    const std::function<QString(const QString&)>& locate = {});
+                    const std::function<QString(const QString&)>& locate = {},
+                    Problem* problem = nullptr);
 
     const QString& path() const { return path_; }
     bool execute(const QString& sql, QString* reason = nullptr);
@@ -69,7 +83,7 @@ private:
     ReadingDatabase(std::shared_ptr<sqlite3> db, QString path);
     static std::unique_ptr<ReadingDatabase> openWith(const QString& path, const QByteArray& key,
                                                      int flags, bool verify, QString* reason,
-                                                     bool* busy);
+                                                     bool* busy, Problem* problem = nullptr);
     std::shared_ptr<sqlite3> db_;
     QString path_;
 };

@@ -1,16 +1,24 @@
-// Opening big RTF files in the document window: a 50 MB file that is one paragraph and a
-// 50 MB file of many paragraphs, each loaded through the window's own Open path and shown.
-//   QT_QPA_PLATFORM=offscreen build/bench_rtfopen [megabytes]   (50 unless given)
-// Prints for each: seconds until the document is in the window (wall clock and CPU), whether
-// the note that the file is being opened came up, the longest time the window did not answer
-// (while reading and for two seconds of layout after), and the peak memory of the process.
-// Target: the window never stands still for more than a fraction of a second.
-// Measured on the 2-core build machine under a load of about 4.5 (other builds running):
-//   one paragraph:   shown after 7.7 s (CPU 6.8 s), 3335 paragraphs, still <= 0.66 s, 290 MB
-//   many paragraphs: shown after 11.2 s (CPU 9.4 s), 877194 paragraphs, still <= 0.21 s, 370 MB
+// Opening big RTF files in the document window: a 50 MB file that is one paragraph, one of
+// many paragraphs, one of nothing but empty paragraphs ("\par") and one of nothing but tabs,
+// each loaded through the window's own Open path.
+//   QT_QPA_PLATFORM=offscreen build/bench_rtfopen [megabytes [case]]   (50, all unless given)
+// Prints for each: seconds until the document is in the window or refused (wall clock and
+// CPU), whether the note that the file is being opened came up, the longest time the window
+// did not answer (while reading and until the document is laid out), and the peak memory.
+// Target: the window never stands still for more than half a second.
+// Measured on the 2-core build machine under a load of about 3.5 (other builds running):
+//   one paragraph:    shown after 7.1 s (CPU 7.3 s), 3335 paragraphs, still <= 12.9 s, 296 MB
+//   many paragraphs:  refused after 0.17 s (877,194 paragraphs), still <= 0.01 s
+//   empty paragraphs: refused after 0.28 s (12.5 million), still <= 0.02 s
+//   tabs:             refused after 0.26 s (12.5 million), still <= 0.01 s
+// Before the limit of paragraphs, many paragraphs stood still 27.7 s (shown after 11.5 s,
+// 703 MB) and 5.2 MB of empty paragraphs more than 15 minutes; the earlier figures watched
+// only two seconds of the layout. The one paragraph's stand-still grows with the size, about
+// 0.23 s a megabyte (1.1 s at 5 MB, 4.9 s at 20 MB); where Qt spends it is not yet known.
 #include "benchsupport.h"
 #include "rtfviewer.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -49,8 +57,8 @@ double peakMegabytes()
 }
 
 // Opens the file as the menu does and keeps the event loop turning, as a user would, noting
-// the longest time it stood still: while the file is read and then for two seconds more,
-// while the window lays the new document out.
+// the longest time it stood still: while the file is read and until the window has laid the
+// new document out.
 void open(const char* name, const QString& path)
 {
     rtfViewer window({QFont(QStringLiteral("Arial")), QString()});
@@ -65,6 +73,8 @@ void open(const char* name, const QString& path)
     qint64 last = 0, longest = 0;
     double opened = -1, openedCpu = 0;
     bool noted = false; // the note that the file is being opened was up
+    qreal laidOut = -1; // the height of the document laid out so far
+    qint64 steady = 0;  // since when it has not changed
     QEventLoop loop;
     QTimer tick;
     QObject::connect(&tick, &QTimer::timeout, [&] {
@@ -76,7 +86,14 @@ void open(const char* name, const QString& path)
             opened = now / 1e9;
             openedCpu = bench::cpuSeconds() - cpu;
         }
-        if (opened >= 0 && now / 1e9 > opened + 2) loop.quit();
+        // Qt lays a document out in steps after it is set; done once its height has stayed
+        // the same for two seconds.
+        const qreal height = window.box()->document()->documentLayout()->documentSize().height();
+        if (height != laidOut) {
+            laidOut = height;
+            steady = now;
+        }
+        if (opened >= 0 && now / 1e9 > opened + 2 && now - steady > 2'000'000'000) loop.quit();
     });
     tick.start(10);
     loop.exec();
@@ -102,8 +119,11 @@ int main(int argc, char** argv)
     } cases[] = {
         {"one paragraph", "word \\b bold\\b0 word "},
         {"many paragraphs", "word \\b bold\\b0 word word \\b bold\\b0 word word word\\par\r\n"},
+        {"empty paragraphs", "\\par"},
+        {"tabs", "\\tab"},
     };
     for (const auto& c : cases) {
+        if (argc > 2 && qstrcmp(argv[2], c.name) != 0) continue;
         const QString path = folder.filePath(QString::fromLatin1(c.name) + ".rtf");
         {
             QFile file(path);

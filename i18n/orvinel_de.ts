@@ -57,6 +57,10 @@ Die Datei %2 ersetzen?</translation>
         <source>Postoji datoteka s istim imenom. Prepisati?</source>
         <translation>Die Datei mit diesem Namen ist schon vorhanden! Überschreiben?</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</source>
+        <translation>Die Datei %1 hat mehr als %2 Absätze und Tabulatoren und kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>
@@ -343,15 +347,32 @@ Was soll mit Ihrem Text geschehen?</translation>
 <context>
     <name>orvinel::geoman</name>
     <message>
-        <source>Ne mogu otvoriti bazu podataka %1:
-%2
-
-Program se zatvara.</source>
-        <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation>Die Datenbank %1 kann nicht geöffnet werden:
-%2
-
-Das Programm wird beendet.</translation>
+        <source>datoteka ne postoji</source>
+        <translation>die Datei ist nicht vorhanden</translation>
+    </message>
+    <message>
+        <source>to nije obična datoteka</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>datoteka je oštećena ili nije baza podataka ovog programa</source>
+        <translation>die Datei ist beschädigt oder keine Datenbank dieses Programms</translation>
+    </message>
+    <message>
+        <source>drugi program je drži zauzetom</source>
+        <translation>ein anderes Programm hält sie belegt</translation>
+    </message>
+    <message>
+        <source>datoteka se ne može čitati</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Baza podataka %1 ne može se koristiti: %2. Prikazuju se hrvatski tekstovi.</source>
+        <translation>Die Datenbank %1 kann nicht verwendet werden: %2. Es werden die kroatischen Texte angezeigt.</translation>
+    </message>
+    <message>
+        <source>Ne mogu otvoriti bazu podataka %1: %2. Program se zatvara.</source>
+        <translation>Die Datenbank %1 kann nicht geöffnet werden: %2. Das Programm wird beendet.</translation>
     </message>
 </context>
 <context>
@@ -589,6 +610,22 @@ Ein neues Tagebuch wurde begonnen.</translation>
     <message>
         <source>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</source>
         <translation>Das Tagebuch %1 wurde nicht gefunden. Ein neues Tagebuch wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>Čitanja koja nisu upisana u dnevnik: %1.
+%2</source>
+        <translation>Deutungen, die nicht in das Tagebuch geschrieben wurden: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe.</source>
+        <translation>Das Tagebuch %1 ist schreibgeschützt. Deutungen werden nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Čitanja koja nisu upisana u dnevnik jer ga drugi program drži zauzetim: %1.
+%2</source>
+        <translation>Deutungen, die nicht in das Tagebuch geschrieben wurden, weil ein anderes Programm es belegt: %1.
+%2</translation>
     </message>
 </context>
 <context>

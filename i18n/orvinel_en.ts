@@ -57,6 +57,10 @@ Replace the file %2?</translation>
         <source>Postoji datoteka s istim imenom. Prepisati?</source>
         <translation>There is a file with the same name. Overwrite?</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</source>
+        <translation>The file %1 has more than %2 paragraphs and tabs and cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>
@@ -343,15 +347,32 @@ What should happen to your text?</translation>
 <context>
     <name>orvinel::geoman</name>
     <message>
-        <source>Ne mogu otvoriti bazu podataka %1:
-%2
-
-Program se zatvara.</source>
-        <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation>The reading database %1 cannot be opened:
-%2
-
-The program will close.</translation>
+        <source>datoteka ne postoji</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>to nije obična datoteka</source>
+        <translation>it is not an ordinary file</translation>
+    </message>
+    <message>
+        <source>datoteka je oštećena ili nije baza podataka ovog programa</source>
+        <translation>the file is damaged or is not a database of this program</translation>
+    </message>
+    <message>
+        <source>drugi program je drži zauzetom</source>
+        <translation>another program is holding it</translation>
+    </message>
+    <message>
+        <source>datoteka se ne može čitati</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>Baza podataka %1 ne može se koristiti: %2. Prikazuju se hrvatski tekstovi.</source>
+        <translation>The reading database %1 cannot be used: %2. The Croatian texts are shown instead.</translation>
+    </message>
+    <message>
+        <source>Ne mogu otvoriti bazu podataka %1: %2. Program se zatvara.</source>
+        <translation>The reading database %1 cannot be opened: %2. The program will close.</translation>
     </message>
 </context>
 <context>
@@ -589,6 +610,22 @@ A new journal has been started.</translation>
     <message>
         <source>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</source>
         <translation>The reading journal %1 was not found. A new journal has been started.</translation>
+    </message>
+    <message>
+        <source>Čitanja koja nisu upisana u dnevnik: %1.
+%2</source>
+        <translation>Readings not written to the journal: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe.</source>
+        <translation>The reading journal %1 is read-only. Readings are not recorded.</translation>
+    </message>
+    <message>
+        <source>Čitanja koja nisu upisana u dnevnik jer ga drugi program drži zauzetim: %1.
+%2</source>
+        <translation>Readings not written to the journal because another program holds it: %1.
+%2</translation>
     </message>
 </context>
 <context>

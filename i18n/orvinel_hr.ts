@@ -57,6 +57,10 @@ Zamijeniti datoteku %2?</translation>
         <source>Postoji datoteka s istim imenom. Prepisati?</source>
         <translation>Postoji datoteka s istim imenom. Prepisati?</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</source>
+        <translation>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>
@@ -343,15 +347,32 @@ Zamijeniti datoteku %2?</translation>
 <context>
     <name>orvinel::geoman</name>
     <message>
-        <source>Ne mogu otvoriti bazu podataka %1:
-%2
-
-Program se zatvara.</source>
-        <extracomment>%1 the file, %2 the reason</extracomment>
-        <translation>Ne mogu otvoriti bazu podataka %1:
-%2
-
-Program se zatvara.</translation>
+        <source>datoteka ne postoji</source>
+        <translation>datoteka ne postoji</translation>
+    </message>
+    <message>
+        <source>to nije obična datoteka</source>
+        <translation>to nije obična datoteka</translation>
+    </message>
+    <message>
+        <source>datoteka je oštećena ili nije baza podataka ovog programa</source>
+        <translation>datoteka je oštećena ili nije baza podataka ovog programa</translation>
+    </message>
+    <message>
+        <source>drugi program je drži zauzetom</source>
+        <translation>drugi program je drži zauzetom</translation>
+    </message>
+    <message>
+        <source>datoteka se ne može čitati</source>
+        <translation>datoteka se ne može čitati</translation>
+    </message>
+    <message>
+        <source>Baza podataka %1 ne može se koristiti: %2. Prikazuju se hrvatski tekstovi.</source>
+        <translation>Baza podataka %1 ne može se koristiti: %2. Prikazuju se hrvatski tekstovi.</translation>
+    </message>
+    <message>
+        <source>Ne mogu otvoriti bazu podataka %1: %2. Program se zatvara.</source>
+        <translation>Ne mogu otvoriti bazu podataka %1: %2. Program se zatvara.</translation>
     </message>
 </context>
 <context>
@@ -589,6 +610,22 @@ Započet je novi dnevnik.</translation>
     <message>
         <source>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</source>
         <translation>Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik.</translation>
+    </message>
+    <message>
+        <source>Čitanja koja nisu upisana u dnevnik: %1.
+%2</source>
+        <translation>Čitanja koja nisu upisana u dnevnik: %1.
+%2</translation>
+    </message>
+    <message>
+        <source>Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe.</source>
+        <translation>Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe.</translation>
+    </message>
+    <message>
+        <source>Čitanja koja nisu upisana u dnevnik jer ga drugi program drži zauzetim: %1.
+%2</source>
+        <translation>Čitanja koja nisu upisana u dnevnik jer ga drugi program drži zauzetim: %1.
+%2</translation>
     </message>
 </context>
 <context>

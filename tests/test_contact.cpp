@@ -151,6 +151,10 @@ private slots:
         QTest::newRow("no scheme") << "www.example.org";
         QTest::newRow("web without host") << "https://";
         QTest::newRow("mail without address") << "mailto:";
+        QTest::newRow("200 KB address")
+            << "https://www.example.org/" + QString("a").repeated(200'000);
+        QTest::newRow("just too long")
+            << "https://www.example.org/" + QString("a").repeated(Kontakt::kLongestAddress);
     }
     void badAddressesAreNotOpened()
     {
@@ -171,7 +175,10 @@ private slots:
         });
         w->openWeb();
         QVERIFY(opened_.isEmpty());
-        QVERIFY2(message.contains(stored) && message.contains("\"webengl\""), qPrintable(message));
+        // A long address is shown by its beginning, and the message stays readable.
+        QVERIFY2(message.contains(stored.left(200)) && message.contains("\"webengl\""),
+                 qPrintable(message.left(500)));
+        QVERIFY(message.size() < 400);
     }
 
     void mailLinks_data()
@@ -192,6 +199,12 @@ private slots:
         QTest::newRow("encoded query") << "mailto:x@y.org%3Fattach=/etc/passwd" << false;
         QTest::newRow("line break") << "mailto:x@y.org%0D%0Abcc:z@w.org" << false;
         QTest::newRow("fragment") << "mailto:x@y.org#top" << false;
+        QTest::newRow("longest address")
+            << "mailto:" + QString("a").repeated(Kontakt::kLongestAddress - 19) + "@example.org"
+            << true;
+        QTest::newRow("one character longer")
+            << "mailto:" + QString("a").repeated(Kontakt::kLongestAddress - 18) + "@example.org"
+            << false;
     }
     void mailLinks()
     {

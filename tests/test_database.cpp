@@ -1,9 +1,12 @@
 #include "contentset.h"
 #include "readingdatabase.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 #include <chrono>
 #include <thread>
@@ -84,56 +87,104 @@ private slots:
         QCOMPARE(ReadingDatabase::pathIn(folder, ReadingDatabase::fileNameFor(language)), path);
     }
 
+    // The Croatian texts stand in for a language file that cannot be used, and the caller learns
+    // which file that was and why, to tell the user.
     void opening_data()
     {
+        using P = ReadingDatabase::Problem;
         QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("germFile"); // what lies in germ.db: "", "other key", "junk"
+        QTest::addColumn<QString>("germFile"); // what lies in germ.db
         QTest::addColumn<QString>("opened");
+        QTest::addColumn<P>("problem"); // None: nothing to tell
         QTest::newRow("own language") << "engl"
                                       << ""
-                                      << "engl.db";
-        QTest::newRow("missing file") << "germ"
-                                      << ""
-                                      << "geom.db";
-        QTest::newRow("another key") << "germ"
-                                     << "other key"
-                                     << "geom.db";
-        QTest::newRow("damaged file") << "germ"
-                                      << "junk"
-                                      << "geom.db";
+                                      << "engl.db" << P::None;
         QTest::newRow("unknown code") << "HRV"
                                       << ""
-                                      << "geom.db";
+                                      << "geom.db" << P::None;
+        QTest::newRow("missing file") << "germ"
+                                      << ""
+                                      << "geom.db" << P::Missing;
+        QTest::newRow("another key") << "germ"
+                                     << "other key"
+                                     << "geom.db" << P::Damaged;
+        QTest::newRow("damaged file") << "germ"
+                                      << "junk"
+                                      << "geom.db" << P::Damaged;
         QTest::newRow("damaged page past the first") << "germ"
                                                      << "damaged page"
-                                                     << "geom.db";
+                                                     << "geom.db" << P::Damaged;
+        QTest::newRow("a flipped byte") << "germ"
+                                        << "flipped byte"
+                                        << "geom.db" << P::Damaged;
+        QTest::newRow("truncated") << "germ"
+                                   << "truncated"
+                                   << "geom.db" << P::Damaged;
+        QTest::newRow("empty") << "germ"
+                               << "empty"
+                               << "geom.db" << P::Damaged;
+        QTest::newRow("a folder") << "germ"
+                                  << "folder"
+                                  << "geom.db" << P::NotAFile;
+        QTest::newRow("a pipe") << "germ"
+                                << "fifo"
+                                << "geom.db" << P::NotAFile;
+        QTest::newRow("a link to nothing") << "germ"
+                                           << "dangling link"
+                                           << "geom.db" << P::Missing;
     }
     void opening()
     {
         QFETCH(QString, language);
         QFETCH(QString, germFile);
         QFETCH(QString, opened);
-        QFile::remove(path("germ.db"));
-        if (germFile == "other key") buildDatabase(path("germ.db"), "germ", "another-key");
+        QFETCH(ReadingDatabase::Problem, problem);
+        const QString germ = path("germ.db");
+        QFile::remove(germ);
+        QDir(germ).removeRecursively();
+        auto copyWith = [&](auto change) {
+            QVERIFY(QFile::copy(path("engl.db"), germ));
+            QFile file(germ);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 3 * 1024);
+            change(file);
+        };
+        if (germFile == "other key") buildDatabase(germ, "germ", "another-key");
         if (germFile == "junk") {
-            QFile junk(path("germ.db"));
+            QFile junk(germ);
             QVERIFY(junk.open(QIODevice::WriteOnly));
             junk.write(QByteArray(4096, '\x5a'));
         }
-        if (germFile == "damaged page") {
-            // A good file with a few bytes overwritten in its third page.
-            QVERIFY(QFile::copy(path("engl.db"), path("germ.db")));
-            QFile file(path("germ.db"));
-            QVERIFY(file.open(QIODevice::ReadWrite));
-            QVERIFY(file.size() > 3 * 1024);
-            file.seek(2 * 1024 + 300);
-            file.write("\x01\x02\x03\x04\x05\x06\x07\x08");
-        }
+        if (germFile == "damaged page") // a few bytes overwritten in its third page
+            copyWith([](QFile& file) {
+                file.seek(2 * 1024 + 300);
+                file.write("\x01\x02\x03\x04\x05\x06\x07\x08");
+            });
+        if (germFile == "flipped byte")
+            copyWith([](QFile& file) {
+                file.seek(file.size() / 2);
+                char byte = 0;
+                file.getChar(&byte);
+                file.seek(file.size() / 2);
+                file.putChar(char(byte ^ 0x10));
+            });
+        if (germFile == "truncated") copyWith([](QFile& file) { file.resize(file.size() / 2); });
+        if (germFile == "empty") copyWith([](QFile& file) { file.resize(0); });
+        if (germFile == "folder") QVERIFY(QDir().mkdir(germ));
+        if (germFile == "fifo") QCOMPARE(::mkfifo(QFile::encodeName(germ).constData(), 0600), 0);
+        if (germFile == "dangling link") QVERIFY(QFile::link(path("nowhere.db"), germ));
+
         QString failed, reason;
-        auto db = ReadingDatabase::openForLanguage(dir_.path(), language, kKey, &failed, &reason);
+        auto kind = ReadingDatabase::Problem::None;
+        auto db = ReadingDatabase::openForLanguage(dir_.path(), language, kKey, &failed, &reason,
+                                                   {}, &kind);
         QVERIFY(db);
         QCOMPARE(QFileInfo(db->path()).fileName(), opened);
-        QVERIFY(failed.isEmpty());
+        QCOMPARE(kind, problem);
+        QCOMPARE(failed, problem == ReadingDatabase::Problem::None ? QString() : germ);
+        QCOMPARE(reason.isEmpty(), problem == ReadingDatabase::Problem::None);
+        QFile::remove(germ);
+        QDir(germ).removeRecursively();
     }
 
     void croatianFileFailingTooIsReported()

@@ -202,6 +202,10 @@ private slots:
                                      << "is not an RTF document";
         QTest::newRow("missing") << "missing"
                                  << "was not opened:\nNo such file or directory";
+        QTest::newRow("a million empty paragraphs") << "pars"
+                                                    << "has more than 100,000 paragraphs and tabs";
+        QTest::newRow("a million tabs") << "tabs"
+                                        << "has more than 100,000 paragraphs and tabs";
     }
     void openRefusesWhatItCannotRead()
     {
@@ -223,6 +227,10 @@ private slots:
             writeFile(path, QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16));
         } else if (kind == "utf16") {
             writeFile(path, QByteArray("\xff\xfe{\0\\\0r\0t\0f\0", 12));
+        } else if (kind == "pars") {
+            writeFile(path, "{\\rtf1 " + QByteArray("\\par").repeated(1'000'000) + "}");
+        } else if (kind == "tabs") {
+            writeFile(path, "{\\rtf1 " + QByteArray("\\tab").repeated(1'000'000) + "}");
         }
         auto w = viewer();
         w->insertText("the report on screen");
@@ -235,6 +243,26 @@ private slots:
         auto* told_ = w->findChild<QMessageBox*>("openRefused");
         QVERIFY(told_ && told_->isVisible());
         QVERIFY2(told_->text().contains(told), qPrintable(told_->text()));
+    }
+
+    // What the window would lay out, counted in the raw data: breaks and half the tabs, not
+    // text that only looks like them.
+    void paragraphWeight_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<qint64>("weight");
+        QTest::newRow("paragraphs") << QByteArray("{\\rtf1 a\\par b\\par\r\nc\\par}") << 3LL;
+        QTest::newRow("every break") << QByteArray("\\line\\cell\\row\\page\\sect\\par ") << 6LL;
+        QTest::newRow("tabs count half") << QByteArray("\\tab\\tab\\tab x\\tab") << 2LL;
+        QTest::newRow("other words") << QByteArray("\\pard\\parx\\tabs\\partightenfactor0") << 0LL;
+        QTest::newRow("escaped backslash") << QByteArray("\\\\par \\\\tab\\\\\\par") << 1LL;
+        QTest::newRow("backslash at the end") << QByteArray("\\par\\") << 1LL;
+    }
+    void paragraphWeight()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(qint64, weight);
+        QCOMPARE(rtfViewer::paragraphWeight(rtf), weight);
     }
 
     // A reading that is told to stop stops, whatever is left of the file.

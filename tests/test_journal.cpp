@@ -99,6 +99,19 @@ class TestJournal : public QObject
         programjournal::setPath(freshPath());
         told_.clear();
     }
+    static QByteArray readAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The same, as the program's first journal: starting it is nothing to tell.
+    void useFirstProgramJournal()
+    {
+        useFreshProgramJournal();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "geomancija", "geomancija")
+            .remove("Opcije/dnevnik");
+    }
     Journal& programJournal()
     {
         Journal* j = programjournal::journal();
@@ -327,6 +340,134 @@ private slots:
         programjournal::close();
         QVERIFY(programjournal::journal());
         QCOMPARE(told_.size(), 2);
+    }
+
+    // A reading while another program holds the journal waits in memory, its question with it,
+    // and is written by a retry once the journal is free; nothing is said unless the program
+    // ends with readings still waiting.
+    void lockedJournalIsRetried_data()
+    {
+        QTest::addColumn<bool>("released");
+        QTest::newRow("freed while the program runs") << true;
+        QTest::newRow("still held when the program ends") << false;
+    }
+    void lockedJournalIsRetried()
+    {
+        QFETCH(bool, released);
+        useFirstProgramJournal();
+        setLanguage("engl");
+        programjournal::setRetryInterval(1);
+        Journal& journal = programJournal();
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(journal.path()).constData(), &other), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
+        journal.setBusyTimeout(1);
+
+        const qint64 first = programjournal::recorder().chartRevealed({at(1), "engl", 1, kExample});
+        const qint64 second = programjournal::recorder().caveAnswered({at(2), "engl", 5, 3});
+        QVERIFY(first < 0 && second < 0 && first != second);
+        programjournal::recorder().questionGiven(first, "Rain?");
+        QCOMPARE(programjournal::waiting(), 2);
+        QTest::qWait(20); // retries meet the lock and keep the readings
+        QCOMPARE(programjournal::waiting(), 2);
+        QVERIFY(told_.isEmpty());
+
+        if (released) {
+            QCOMPARE(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
+            QTRY_COMPARE(programjournal::waiting(), 0);
+            const QList<JournalEntry> list = journal.list();
+            QCOMPARE(list.size(), 2);
+            QCOMPARE(list[1].kind, JournalEntry::Kind::Chart); // oldest last
+            QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
+            QCOMPARE(list[0].caveNumber, 5);
+            // A question given after the retry wrote the entry reaches it too.
+            programjournal::recorder().questionGiven(second, "Sun?");
+            QCOMPARE(journal.entry(list[0].id)->question, std::optional<QString>("Sun?"));
+            QVERIFY(told_.isEmpty());
+        } else {
+            programjournal::finishNow(1);
+            QCOMPARE(programjournal::waiting(), 0);
+            QCOMPARE(told_.size(), 1);
+            QVERIFY2(told_[0].startsWith("Readings not written to the journal because another "
+                                         "program holds it: 2."),
+                     qPrintable(told_[0]));
+            sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(other);
+        programjournal::setRetryInterval(programjournal::kRetryInterval);
+    }
+
+    // A journal the user made read-only is read, never written, never made writable again, and
+    // said so once.
+    void readOnlyJournalIsRespected()
+    {
+        useFirstProgramJournal();
+        setLanguage("engl");
+        const qint64 id = programjournal::recorder().chartRevealed({at(1), "engl", 1, kExample});
+        QVERIFY(id > 0);
+        const QString path = programjournal::path();
+        programjournal::close();
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        const QByteArray before = readAll(path);
+
+        Journal* journal = programjournal::journal();
+        QVERIFY(journal && journal->readOnly());
+        QCOMPARE(journal->count(), 1);
+        QCOMPARE(programjournal::recorder().chartRevealed({at(2), "engl", 0, kExample}), 0);
+        QCOMPARE(programjournal::recorder().caveAnswered({at(3), "engl", 5, 3}), 0);
+        programjournal::recorder().questionGiven(id, "Rain?");
+        QCOMPARE(programjournal::journal()->count(), 1);
+        QVERIFY(!programjournal::journal()->entry(id)->question);
+        QVERIFY(!(QFile::permissions(path) &
+                  (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+        QCOMPARE(told_, QStringList{"The reading journal " + QDir::toNativeSeparators(path) +
+                                    " is read-only. Readings are not recorded."});
+        programjournal::close();
+        QCOMPARE(readAll(path), before);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    // A journal deleted while the program runs: the next reading starts a new one, and the user
+    // is told as at a start; the reading is in the new file.
+    void journalDeletedWhileRunning()
+    {
+        useFirstProgramJournal();
+        setLanguage("engl");
+        QVERIFY(programjournal::recorder().chartRevealed({at(1), "engl", 1, kExample}) > 0);
+        const QString path = programjournal::path();
+        for (const char* suffix : {"", "-wal", "-shm"})
+            QFile::remove(path + suffix);
+        QVERIFY(programjournal::recorder().chartRevealed({at(2), "engl", 0, kExample}) > 0);
+        QVERIFY(QFileInfo::exists(path));
+        QCOMPARE(told_, QStringList{"The reading journal " + QDir::toNativeSeparators(path) +
+                                    " was not found. A new journal has been started."});
+        auto reopened = Journal::open(path);
+        QCOMPARE(reopened.journal->count(), 1);
+        QCOMPARE(reopened.journal->list()[0].when, at(2));
+    }
+
+    // Every reading lost to a failing disk is told, with how many there have been.
+    void everyLossIsTold()
+    {
+        useFirstProgramJournal();
+        setLanguage("engl");
+        Journal& journal = programJournal();
+        sqlite3* other = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(journal.path()).constData(), &other), SQLITE_OK);
+        // A check that refuses every new entry stands in for a full disk: a failure that is
+        // not another program's lock.
+        QCOMPARE(sqlite3_exec(other,
+                              "create trigger full before insert on entries begin "
+                              "select raise(abort, 'database or disk is full'); end",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+        sqlite3_close(other);
+        for (int day = 1; day <= 3; ++day)
+            QCOMPARE(programjournal::recorder().chartRevealed({at(day), "engl", 1, kExample}), 0);
+        QCOMPARE(programjournal::waiting(), 0);
+        QCOMPARE(told_.size(), 3);
+        QCOMPARE(told_[0], "The reading was not written to the journal:\ndatabase or disk is full");
+        QCOMPARE(told_[2], "Readings not written to the journal: 3.\ndatabase or disk is full");
     }
 
     // --- the hooks ---

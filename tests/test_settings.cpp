@@ -1,11 +1,16 @@
 #include "geoman.h"
 #include "language.h"
+#include "languagelayer.h"
+#include "programfolder.h"
+#include "readingdatabase.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
 #include "testprogram.h"
+#include "testsupport.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -181,6 +186,70 @@ private slots:
         QCOMPARE(box.button(QDialogButtonBox::Yes)->text().remove('&'), yes);
     }
 
+    // A language file that cannot be used leaves the Croatian texts, and the user learns once,
+    // in the language chosen, which file and why; the database's own words are the details.
+    void unusableLanguageFileIsTold_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file"); // what lies in the language's file
+        QTest::addColumn<QString>("said");
+        QTest::newRow("English, damaged") << "engl"
+                                          << "junk"
+                                          << "the file is damaged";
+        QTest::newRow("English, missing") << "engl"
+                                          << ""
+                                          << "the file does not exist";
+        QTest::newRow("German, a folder") << "germ"
+                                          << "folder"
+                                          << "keine gewöhnliche Datei";
+        QTest::newRow("German, damaged") << "germ"
+                                         << "junk"
+                                         << "die Datei ist beschädigt";
+    }
+    void unusableLanguageFileIsTold()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, said);
+        QTemporaryDir program;
+        testsupport::useTemporaryProgram(program);
+        qputenv("XDG_DATA_HOME", program.filePath("data").toLocal8Bit());
+        testsupport::buildDatabase(program.path(), "hrv");
+        const QString unusable = program.filePath(ReadingDatabase::fileNameFor(language));
+        if (file == "junk") {
+            QFile junk(unusable);
+            QVERIFY(junk.open(QIODevice::WriteOnly));
+            junk.write(QByteArray(8192, 'x'));
+        }
+        if (file == "folder") QVERIFY(QDir().mkdir(unusable));
+        setLanguage(language);
+
+        auto shownBoxes = [] {
+            QList<QMessageBox*> boxes;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w);
+                    box && box->objectName() == "databaseProblem" && box->isVisible())
+                    boxes << box;
+            return boxes;
+        };
+        QVERIFY(geoman::openReadingDatabaseOrQuit());
+        QCOMPARE(QFileInfo(readingDatabase()->path()).fileName(), QString("geom.db"));
+        const auto boxes = shownBoxes();
+        QCOMPARE(boxes.size(), 1);
+        const QString text = boxes[0]->text();
+        QVERIFY2(text.contains(QDir::toNativeSeparators(unusable)) && text.contains(said),
+                 qPrintable(text));
+        QVERIFY(!boxes[0]->detailedText().isEmpty());
+        QVERIFY(!boxes[0]->isModal());
+        boxes[0]->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // Once: a second load of the same language says nothing more.
+        QVERIFY(geoman::openReadingDatabaseOrQuit());
+        QVERIFY(shownBoxes().isEmpty());
+        setReadingDatabase(nullptr);
+    }
+
     void languageRule()
     {
         const LanguageTable<QString> table{"Kraj", "Beenden", "Exit"};
@@ -189,6 +258,40 @@ private slots:
         QCOMPARE(*table.select("engl"), QString("Exit"));
         QVERIFY(!table.select("HRV"));
         QVERIFY(!table.select(""));
+    }
+
+    // The Croatian file damaged: one sentence, and the check's long list behind Show Details.
+    // Last: the failed start ends the event loop.
+    void damagedCroatianFileInOneSentence()
+    {
+        QTemporaryDir program;
+        testsupport::useTemporaryProgram(program);
+        qputenv("XDG_DATA_HOME", program.filePath("data").toLocal8Bit());
+        const QString geom = testsupport::buildDatabase(program.path(), "hrv");
+        {
+            // Every other page from the fourth on overwritten: the check lists many faults.
+            QFile file(geom);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            for (qint64 page = 3; page * 4096 < file.size(); page += 2) {
+                file.seek(page * 4096 + 100);
+                file.write(QByteArray(200, '\x5a'));
+            }
+        }
+        setLanguage("engl");
+        QString text, details;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                details = box->detailedText();
+                box->close();
+            }
+        });
+        QVERIFY(!geoman::openReadingDatabaseOrQuit());
+        QVERIFY2(text.startsWith("The reading database " + QDir::toNativeSeparators(geom) +
+                                 " cannot be opened: the file is damaged"),
+                 qPrintable(text));
+        QVERIFY2(!text.contains('\n') && text.size() < 250, qPrintable(text));
+        QVERIFY(!details.isEmpty());
     }
 };
 

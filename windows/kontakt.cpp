@@ -256,7 +256,8 @@ static bool isPlainMailLink(const QUrl& url)
 
 bool Kontakt::isAllowed(const QUrl& url)
 {
-    if (!url.isValid() || url.isRelative()) return false;
+    if (!url.isValid() || url.isRelative() || url.toEncoded().size() > kLongestAddress)
+        return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("mailto")) return isPlainMailLink(url);
     if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
@@ -284,12 +285,17 @@ void Kontakt::openLink(Link link)
 {
     QString rejected;
     const QUrl url = address(link, shared().languageCode, &rejected);
-    if (!rejected.isEmpty())
+    if (!rejected.isEmpty()) {
+        // A very long address is shown by its beginning: the message must fit on the screen.
+        constexpr int kShown = 200;
+        const QString shown =
+            rejected.size() > kShown ? rejected.left(kShown) + QStringLiteral(" …") : rejected;
         QMessageBox::warning(
             this, windowTitle(),
-            badLinkMessage_.arg(rejected, QLatin1String(target(link, shared().languageCode)->key)));
-    else if (!url.isEmpty())
+            badLinkMessage_.arg(shown, QLatin1String(target(link, shared().languageCode)->key)));
+    } else if (!url.isEmpty()) {
         dialogs_.openUrl(url);
+    }
 }
 
 } // namespace orvinel

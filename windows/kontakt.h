@@ -50,9 +50,11 @@ public:
         const char* builtIn;
     };
     static const Target* target(Link link, const QString& languageCode);
-    // Only web and secure web addresses and plain mail addresses (with at most a subject) are
-    // handed on.
+    // Only web and secure web addresses and plain mail addresses (with at most a subject), of
+    // at most kLongestAddress characters, are handed on.
     static bool isAllowed(const QUrl& url);
+    // Browsers and mail programs take no more; a longer one would open nothing and say nothing.
+    static constexpr int kLongestAddress = 2000;
     // The address a link leads to for a language: the stored one, or the built-in one while
     // none is stored. Empty for a language without a target, and for a stored address that
     // may not be opened, which then goes to `rejected`.

@@ -23,7 +23,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstring>
 #include <memory>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -197,7 +199,15 @@ namespace
 {
 
 // Why a file was not opened.
-enum class Refusal { None, Unreadable, NotOrdinary, TooLarge, NotRtf, Cancelled };
+enum class Refusal {
+    None,
+    Unreadable,
+    NotOrdinary,
+    TooLarge,
+    NotRtf,
+    TooManyParagraphs,
+    Cancelled
+};
 
 // A file read into a document of its own, away from the window.
 struct ReadFile {
@@ -263,6 +273,10 @@ ReadFile readFile(const QString& path, const std::atomic<bool>& cancel)
     ReadFile read;
     const QByteArray data = readOrdinaryFile(path, cancel, read);
     if (read.refusal != Refusal::None) return read;
+    if (rtfViewer::paragraphWeight(data) > rtfViewer::kMostParagraphs) {
+        read.refusal = Refusal::TooManyParagraphs;
+        return read;
+    }
     auto document = std::make_unique<QTextDocument>();
     document->setUndoRedoEnabled(false);
     const rtf::ReadResult result = rtf::read(data, document.get(), &cancel);
@@ -276,6 +290,31 @@ ReadFile readFile(const QString& path, const std::atomic<bool>& cancel)
 }
 
 } // namespace
+
+qint64 rtfViewer::paragraphWeight(const QByteArray& rtf)
+{
+    // Control words only: "\\par" as text is an escaped backslash, "\pard" another word.
+    qint64 breaks = 0, tabs = 0;
+    const char* p = rtf.constData();
+    const char* const end = p + rtf.size();
+    auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    while ((p = static_cast<const char*>(std::memchr(p, '\\', end - p)))) {
+        const char* word = ++p;
+        while (p < end && isLetter(*p))
+            ++p;
+        const std::string_view w(word, p - word);
+        if (w.empty()) {
+            ++p; // a control symbol, "\\" among them
+            if (p > end) break;
+        } else if (w == "par" || w == "line" || w == "cell" || w == "row" || w == "page" ||
+                   w == "sect") {
+            ++breaks;
+        } else if (w == "tab") {
+            ++tabs;
+        }
+    }
+    return breaks + tabs / 2;
+}
 
 // What a reading on its own thread shares with the window.
 struct rtfViewer::Opening {
@@ -363,6 +402,12 @@ void rtfViewer::tellRefusal(const QString& path, int refusal, const QString& rea
         message =
             windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Datoteka %1 nije RTF dokument."))
                 .arg(name);
+        break;
+    case Refusal::TooManyParagraphs:
+        message = windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                  "Datoteka %1 ima više od %2 odlomaka i "
+                                                  "tabulatora i ne može se otvoriti."))
+                      .arg(name, QLocale().toString(kMostParagraphs));
         break;
     }
     // Said without holding anything up; the document stays as it was.

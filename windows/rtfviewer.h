@@ -53,6 +53,14 @@ public:
     static constexpr int kOpeningNoteDelay = 1000; // ms
     // Only ordinary files up to this size are opened: a pipe or a device would be read forever.
     static constexpr qint64 kLargestFile = 64 * 1024 * 1024;
+    // Qt lays a document out in steps whose cost grows with the paragraphs (and tabs) before
+    // them: beyond about half a million short paragraphs the window stands still for minutes,
+    // and already at 200,000 for more than half a second. A file with more paragraphs than
+    // this, a tab counting half, is refused before it is read.
+    static constexpr qint64 kMostParagraphs = 100'000;
+    // The paragraphs the file's RTF data makes (paragraph, line, cell and page breaks), a tab
+    // counting half; counted in the raw data, so that a hostile file costs no reading.
+    static qint64 paragraphWeight(const QByteArray& rtf);
     // Asks the overwrite question for an existing file; a failed write shows why.
     bool saveToFile(const QString& path);
     bool print(QPrinter* printer);
