@@ -6,15 +6,15 @@
 // CPU), whether the note that the file is being opened came up, the longest time the window
 // did not answer (while reading and until the document is laid out), and the peak memory.
 // Target: the window never stands still for more than half a second.
-// Measured on the 2-core build machine under a load of about 3.5 (other builds running):
-//   one paragraph:    shown after 7.1 s (CPU 7.3 s), 3335 paragraphs, still <= 12.9 s, 296 MB
-//   many paragraphs:  refused after 0.17 s (877,194 paragraphs), still <= 0.01 s
-//   empty paragraphs: refused after 0.28 s (12.5 million), still <= 0.02 s
-//   tabs:             refused after 0.26 s (12.5 million), still <= 0.01 s
-// Before the limit of paragraphs, many paragraphs stood still 27.7 s (shown after 11.5 s,
-// 703 MB) and 5.2 MB of empty paragraphs more than 15 minutes; the earlier figures watched
-// only two seconds of the layout. The one paragraph's stand-still grows with the size, about
-// 0.23 s a megabyte (1.1 s at 5 MB, 4.9 s at 20 MB); where Qt spends it is not yet known.
+// Measured on the 2-core build machine under a load of about 3.9 (other builds running):
+//   one paragraph:    refused after 5.8 s (more than a million characters), still <= 0.02 s
+//   many paragraphs:  refused after 0.23 s (877,194 paragraphs), still <= 0.01 s
+//   empty paragraphs: refused after 0.27 s (12.5 million), still <= 0.02 s
+//   tabs:             refused after 0.44 s (12.5 million), still <= 0.02 s
+//   one paragraph of 0.98 MB, just below the limit of text: shown after 0.29 s, still <= 0.23 s
+// Before the limits, many paragraphs stood still 27.7 s (shown after 11.5 s, 703 MB), 5.2 MB of
+// empty paragraphs more than 15 minutes and one paragraph of 50 MB 12.9 s; laying text out
+// costs about a quarter of a second a million characters, whatever its paragraphs.
 #include "benchsupport.h"
 #include "rtfviewer.h"
 

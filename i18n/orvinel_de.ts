@@ -61,6 +61,10 @@ Die Datei %2 ersetzen?</translation>
         <source>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</source>
         <translation>Die Datei %1 hat mehr als %2 Absätze und Tabulatoren und kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</source>
+        <translation>Die Datei %1 hat mehr als %2 Zeichen Text und kann nicht geöffnet werden.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>

@@ -61,6 +61,10 @@ Replace the file %2?</translation>
         <source>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</source>
         <translation>The file %1 has more than %2 paragraphs and tabs and cannot be opened.</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</source>
+        <translation>The file %1 has more than %2 characters of text and cannot be opened.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>

@@ -61,6 +61,10 @@ Zamijeniti datoteku %2?</translation>
         <source>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</source>
         <translation>Datoteka %1 ima više od %2 odlomaka i tabulatora i ne može se otvoriti.</translation>
     </message>
+    <message>
+        <source>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</source>
+        <translation>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>

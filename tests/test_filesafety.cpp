@@ -206,6 +206,8 @@ private slots:
                                                     << "has more than 100,000 paragraphs and tabs";
         QTest::newRow("a million tabs") << "tabs"
                                         << "has more than 100,000 paragraphs and tabs";
+        QTest::newRow("one paragraph of too much text") << "text"
+                                                        << "has more than 1,000,000 characters";
     }
     void openRefusesWhatItCannotRead()
     {
@@ -231,6 +233,8 @@ private slots:
             writeFile(path, "{\\rtf1 " + QByteArray("\\par").repeated(1'000'000) + "}");
         } else if (kind == "tabs") {
             writeFile(path, "{\\rtf1 " + QByteArray("\\tab").repeated(1'000'000) + "}");
+        } else if (kind == "text") {
+            writeFile(path, "{\\rtf1 " + QByteArray("word ").repeated(220'000) + "}");
         }
         auto w = viewer();
         w->insertText("the report on screen");

@@ -206,6 +206,7 @@ enum class Refusal {
     TooLarge,
     NotRtf,
     TooManyParagraphs,
+    TooMuchText,
     Cancelled
 };
 
@@ -282,6 +283,12 @@ ReadFile readFile(const QString& path, const std::atomic<bool>& cancel)
     const rtf::ReadResult result = rtf::read(data, document.get(), &cancel);
     if (!result.ok) {
         read.refusal = cancel ? Refusal::Cancelled : Refusal::NotRtf;
+        return read;
+    }
+    // Laying the text out stands the window still for about a quarter of a second per million
+    // characters, whatever their paragraphs: beyond the limit the file is refused.
+    if (document->characterCount() > rtfViewer::kMostCharacters) {
+        read.refusal = Refusal::TooMuchText;
         return read;
     }
     read.document = std::move(document);
@@ -408,6 +415,12 @@ void rtfViewer::tellRefusal(const QString& path, int refusal, const QString& rea
                                                   "Datoteka %1 ima više od %2 odlomaka i "
                                                   "tabulatora i ne može se otvoriti."))
                       .arg(name, QLocale().toString(kMostParagraphs));
+        break;
+    case Refusal::TooMuchText:
+        message = windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                  "Datoteka %1 ima više od %2 znakova teksta i "
+                                                  "ne može se otvoriti."))
+                      .arg(name, QLocale().toString(kMostCharacters));
         break;
     }
     // Said without holding anything up; the document stays as it was.

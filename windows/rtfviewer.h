@@ -58,6 +58,8 @@ public:
     // and already at 200,000 for more than half a second. A file with more paragraphs than
     // this, a tab counting half, is refused before it is read.
     static constexpr qint64 kMostParagraphs = 100'000;
+    // And no file with more text than the window lays out within half a second.
+    static constexpr qint64 kMostCharacters = 1'000'000;
     // The paragraphs the file's RTF data makes (paragraph, line, cell and page breaks), a tab
     // counting half; counted in the raw data, so that a hostile file costs no reading.
     static qint64 paragraphWeight(const QByteArray& rtf);
