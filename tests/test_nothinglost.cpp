@@ -340,22 +340,22 @@ private slots:
         }
     }
 
-    // The next start names the kept texts once.
+    // The next start names the kept texts once, over the main window.
     void nextStartNamesTheKeptTexts()
     {
         const QString kept = drafts::keepForNextStart("journal-note-7", "kept text");
         QVERIFY(!kept.isEmpty());
         SettingsStore::write("jezik", "engl");
-        testsupport::ScriptedDialogs dialogs;
-        testsupport::CountingProgram program(dialogs);
-        program.Main();
-        QCOMPARE(dialogs.told.size(), 1);
-        QVERIFY(dialogs.told[0].startsWith("When the program last ended"));
+        QuietProgram quiet;
+        quiet.program.Main();
+        QVERIFY(quiet.program.mainWindow());
+        QCOMPARE(quiet.dialogs.told.size(), 1);
+        QVERIFY(quiet.dialogs.told[0].startsWith("When the program last ended"));
         const QString file = QDir(drafts::folder()).filePath(QFileInfo(kept).fileName());
-        QVERIFY(dialogs.told[0].endsWith("\n" + file));
-        QCOMPARE(fileText(file), QString("kept text")); // the file stays for the user
-        program.Main(); // a language change starts over: named once is enough
-        QCOMPARE(dialogs.told.size(), 1);
+        QVERIFY(quiet.dialogs.told[0].endsWith("\n" + file));
+        QCOMPARE(fileText(file), QString("kept text"));     // the file stays for the user
+        quiet.program.mainWindow()->changeLanguage("engl"); // starts over: named once is enough
+        QCOMPARE(quiet.dialogs.told.size(), 1);
     }
 
     // --- the journal window's note, refused at a close ---

@@ -6,6 +6,7 @@
 #include "chartreport.h"
 #include "drafts.h"
 #include "geomancijatexts.h"
+#include "housereadings.h"
 #include "languagelayer.h"
 #include "placement.h"
 #include "program.h"
@@ -91,14 +92,6 @@ QString figureRow(FigureCode code, const QString& heading, const QString& name, 
                           "valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
         .arg(figureDots(code), heading.toHtmlEscaped(), name.toHtmlEscaped(),
              text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-}
-
-QString houseText(const ReadingDatabase* db, int mode, int house, FigureCode code)
-{
-    if (!db) return {};
-    // The same query as a new reading's.
-    return db->query(readingQuery(static_cast<ReadingMode>(mode), house, code))
-        .text(QStringLiteral("kuca%1").arg(house));
 }
 
 QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
@@ -370,9 +363,13 @@ void JournalWindow::showRow(int row)
 void JournalWindow::renderChart()
 {
     const JournalEntry& e = *shown_;
-    const ReadingDatabase* db = readingDatabase();
-    for (int h = 1; h <= 15; ++h)
-        houseTexts_[h - 1] = houseText(db, e.mode, h, e.codes[h - 1]);
+    // The same rows as a new reading's, read in one go: a file another program holds costs one
+    // wait, after which the chart shows without texts.
+    std::array<Recordset, 15> rows;
+    if (readHouseReadings(readingDatabase(), static_cast<ReadingMode>(e.mode), e.codes, &rows,
+                          nullptr))
+        for (int h = 1; h <= 15; ++h)
+            houseTexts_[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
     const ChartReportInput input = journalReportInput(e, houseTexts_);
     // Headings for a language that matches none: the Croatian ones, as the window's own.
     const ChartReportInput shownInput = languageMatched() ? input : [&] {

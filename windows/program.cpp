@@ -42,7 +42,6 @@ void Program::Main()
 {
     geoman::readSettings();
     Q_EMIT started();
-    tellKeptTexts();
     if (options_.intro)
         showIntro();
     else if (openReadingDatabaseOrQuit())
@@ -77,6 +76,7 @@ geomancija* Program::showMainWindow()
 {
     auto* window = new geomancija(*this);
     window->show();
+    tellKeptTexts(window);
     return window;
 }
 
@@ -250,7 +250,7 @@ void Program::finish()
     finishing_ = false;
 }
 
-void Program::tellKeptTexts()
+void Program::tellKeptTexts(QWidget* over)
 {
     if (keptTextsTold_) return;
     keptTextsTold_ = true;
@@ -259,7 +259,8 @@ void Program::tellKeptTexts()
     QStringList files;
     for (const QString& path : kept)
         files << QDir::toNativeSeparators(path);
-    dialogs_.tell(nullptr, QStringLiteral("Orvinel"),
+    // Over the main window, so that it does not open behind it.
+    dialogs_.tell(over, QStringLiteral("Orvinel"),
                   tr("Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti "
                      "tamo gdje pripadaju. Sačuvani su u datotekama:\n%1")
                       .arg(files.join(QLatin1Char('\n'))));

@@ -120,7 +120,7 @@ protected:
 private:
     template <class T, class Make> T* obtain(Make make);
     void finish();
-    void tellKeptTexts();
+    void tellKeptTexts(QWidget* over); // once a run, over the first main window
 
     ProgramDialogs dialogs_;
     ReadingRecorder* recorder_;
