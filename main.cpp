@@ -16,11 +16,13 @@ int main(int argc, char* argv[])
     // The desktop entry's id: lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvinel.Orvinel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.orvinel.Orvinel.svg")));
-    orvinel::quitOnTerminationSignals();
     orvinel::installFontSubstitutions();
 
     orvinel::DesktopDialogs dialogs;
     orvinel::Program program(dialogs, &orvinel::programjournal::recorder());
+    // A logout or `kill` ends the program as the Exit command does, asking nothing.
+    QObject::connect(&orvinel::TerminationSignals::watch(), &orvinel::TerminationSignals::received,
+                     &program, [&program] { program.end(orvinel::Program::Ending::Signal); });
     // What the user must know about the journal is said in a message that waits for nobody.
     QObject::connect(&orvinel::programjournal::notices(), &orvinel::programjournal::Notices::told,
                      &program, [&dialogs](const QString& message) {

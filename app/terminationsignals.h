@@ -1,13 +1,27 @@
 #pragma once
 
+#include <QObject>
+
 namespace orvinel
 {
 
-// Ends the application's event loops with status 0 when the process receives SIGTERM, SIGINT or
-// SIGHUP (a logout, `kill`, Ctrl+C in a terminal), so that the program leaves through the normal
-// return of main() instead of dying inside a signal. The handler only writes one byte into a
-// pipe; the quit happens in the event loop, which reads that pipe. Call once, after the
-// application object exists.
-void quitOnTerminationSignals();
+// SIGTERM, SIGINT and SIGHUP (a logout, `kill`, Ctrl+C in a terminal) as a Qt signal, delivered
+// in the event loop (a modal question's loop included), so that the program ends through its
+// own path instead of dying inside a signal handler. The handler only writes the signal's number
+// into a pipe; the event loop reads it.
+class TerminationSignals : public QObject
+{
+    Q_OBJECT
+public:
+    // The one watcher, installing the handlers at its first use (after the application object
+    // exists).
+    static TerminationSignals& watch();
+
+Q_SIGNALS:
+    void received(int signal);
+
+private:
+    TerminationSignals() = default;
+};
 
 } // namespace orvinel

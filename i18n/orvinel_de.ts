@@ -196,6 +196,26 @@ Die Datei %2 ersetzen?</translation>
         <source>odgovor %1</source>
         <translation>Antwort %1</translation>
     </message>
+    <message>
+        <source>Bilješka nije spremljena:
+%1
+
+Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite li prozor ponovno, bilješka će se sačuvati u datoteci.</source>
+        <translation>Die Notiz wurde nicht gespeichert:
+%1
+
+Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; schließen Sie das Fenster erneut, wird die Notiz in einer Datei aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:
+%1</source>
+        <translation>Die Notiz wurde nicht im Tagebuch gespeichert; sie ist in dieser Datei aufbewahrt:
+%1</translation>
+    </message>
+    <message>
+        <source>dnevnik se ne može otvoriti</source>
+        <translation>das Tagebuch kann nicht geöffnet werden</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Kontakt</name>
@@ -267,6 +287,15 @@ Die Datei %2 ersetzen?</translation>
     <message>
         <source>Opis figure</source>
         <translation>Beschreibung der Figur</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Program</name>
+    <message>
+        <source>Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti tamo gdje pripadaju. Sačuvani su u datotekama:
+%1</source>
+        <translation>Als das Programm zuletzt beendet wurde, konnten diese Texte nicht dort gespeichert werden, wo sie hingehören. Sie sind in diesen Dateien aufbewahrt:
+%1</translation>
     </message>
 </context>
 <context>
@@ -572,6 +601,16 @@ Was soll mit Ihrem Text geschehen?</translation>
     <message>
         <source>Ribe (Drugi nećak)</source>
         <translation>Fische (Zweiter Cousin)</translation>
+    </message>
+    <message>
+        <source>Čitanje nije moguće: njegovi se tekstovi ne mogu pročitati iz datoteke %1.
+%2
+
+Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenutaka.</source>
+        <translation>Die Deutung ist nicht möglich: Ihre Texte können nicht aus der Datei %1 gelesen werden.
+%2
+
+Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen Augenblicken noch einmal.</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,26 @@ Replace the file %2?</translation>
         <source>odgovor %1</source>
         <translation>answer %1</translation>
     </message>
+    <message>
+        <source>Bilješka nije spremljena:
+%1
+
+Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite li prozor ponovno, bilješka će se sačuvati u datoteci.</source>
+        <translation>The note was not saved:
+%1
+
+The window stays open with your note. Try again later; if you close the window again, the note will be kept in a file.</translation>
+    </message>
+    <message>
+        <source>Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:
+%1</source>
+        <translation>The note was not saved in the journal; it is kept in the file:
+%1</translation>
+    </message>
+    <message>
+        <source>dnevnik se ne može otvoriti</source>
+        <translation>the journal cannot be opened</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Kontakt</name>
@@ -267,6 +287,15 @@ Replace the file %2?</translation>
     <message>
         <source>Opis figure</source>
         <translation>Description of the figure</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Program</name>
+    <message>
+        <source>Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti tamo gdje pripadaju. Sačuvani su u datotekama:
+%1</source>
+        <translation>When the program last ended, these texts could not be saved where they belong. They are kept in these files:
+%1</translation>
     </message>
 </context>
 <context>
@@ -572,6 +601,16 @@ What should happen to your text?</translation>
     <message>
         <source>Ribe (Drugi nećak)</source>
         <translation>Pisces (Second niece)</translation>
+    </message>
+    <message>
+        <source>Čitanje nije moguće: njegovi se tekstovi ne mogu pročitati iz datoteke %1.
+%2
+
+Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenutaka.</source>
+        <translation>The reading cannot be made: its texts cannot be read from the file %1.
+%2
+
+If another program is using the file just now, try again in a few moments.</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,26 @@ Zamijeniti datoteku %2?</translation>
         <source>odgovor %1</source>
         <translation>odgovor %1</translation>
     </message>
+    <message>
+        <source>Bilješka nije spremljena:
+%1
+
+Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite li prozor ponovno, bilješka će se sačuvati u datoteci.</source>
+        <translation>Bilješka nije spremljena:
+%1
+
+Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite li prozor ponovno, bilješka će se sačuvati u datoteci.</translation>
+    </message>
+    <message>
+        <source>Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:
+%1</source>
+        <translation>Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:
+%1</translation>
+    </message>
+    <message>
+        <source>dnevnik se ne može otvoriti</source>
+        <translation>dnevnik se ne može otvoriti</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Kontakt</name>
@@ -267,6 +287,15 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>Opis figure</source>
         <translation>Opis figure</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::Program</name>
+    <message>
+        <source>Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti tamo gdje pripadaju. Sačuvani su u datotekama:
+%1</source>
+        <translation>Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti tamo gdje pripadaju. Sačuvani su u datotekama:
+%1</translation>
     </message>
 </context>
 <context>
@@ -572,6 +601,16 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>Ribe (Drugi nećak)</source>
         <translation>Ribe (Drugi nećak)</translation>
+    </message>
+    <message>
+        <source>Čitanje nije moguće: njegovi se tekstovi ne mogu pročitati iz datoteke %1.
+%2
+
+Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenutaka.</source>
+        <translation>Čitanje nije moguće: njegovi se tekstovi ne mogu pročitati iz datoteke %1.
+%2
+
+Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenutaka.</translation>
     </message>
 </context>
 <context>

@@ -1,8 +1,9 @@
 #include "editrescue.h"
 
+#include "drafts.h"
 #include "savefile.h"
-#include "userdialogs.h"
 #include "usercopy.h"
+#include "userdialogs.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -74,13 +75,9 @@ Choice askWithDialog(QWidget* parent, const QString& reason, bool mayStay)
     }
 }
 
-namespace
-{
-
-} // namespace
-
 bool settle(UserDialogs& dialogs, QWidget* parent, const QString& text, QString reason,
-            bool mayStay, const std::function<bool(QString* reason)>& retry)
+            bool mayStay, const std::function<bool(QString* reason)>& retry,
+            const QString& draftName)
 {
     for (;;) {
         const Choice choice = dialogs.rescueEdit(parent, reason, mayStay);
@@ -101,6 +98,10 @@ bool settle(UserDialogs& dialogs, QWidget* parent, const QString& text, QString 
             break;
         }
         case Choice::Discard:
+            return true;
+        case Choice::Keep:
+            // Nothing more can be done for it: a failure leaves the text in the session's log.
+            drafts::keepForNextStart(draftName, text);
             return true;
         case Choice::Stay:
             if (mayStay) return false;

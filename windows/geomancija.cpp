@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QDate>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -401,26 +402,42 @@ void geomancija::syncTimer()
 
 void geomancija::readingClicked(int index)
 {
+    IzbaciFigure::CastChart();
+    const std::array<FigureCode, 15> codes = IzbaciFigure::houseCodes(IzbaciFigure::lastChart());
+    const auto mode = static_cast<ReadingMode>(index);
+    // All fifteen texts first: a reading that cannot have them all shows nothing, records
+    // nothing and leaves the buttons for another try.
+    QString reason;
+    if (!BindReadings(mode, codes, &reason)) {
+        const ReadingDatabase* db = readingDatabase();
+        program_.dialogs().tell(
+            this, QStringLiteral("Orvinel"),
+            tr("Čitanje nije moguće: njegovi se tekstovi ne mogu pročitati iz datoteke %1.\n%2\n\n"
+               "Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko "
+               "trenutaka.")
+                .arg(db ? QDir::toNativeSeparators(db->path()) : QString(), reason));
+        return;
+    }
     setButtonsVisible(false);
     question_.reset();
-    IzbaciFigure::CastChart();
-    houseCodes_ = IzbaciFigure::houseCodes(IzbaciFigure::lastChart());
-    mode_ = static_cast<ReadingMode>(index);
-    BindReadings(mode_);
+    houseCodes_ = codes;
+    mode_ = mode;
     for (int h = 1; h <= 15; ++h)
         DrawHouse(h);
     board_.startReveal();
     syncTimer();
 }
 
-void geomancija::BindReadings(ReadingMode mode)
+bool geomancija::BindReadings(ReadingMode mode, const std::array<FigureCode, 15>& codes,
+                              QString* reason)
 {
-    ReadingDatabase* db = readingDatabase();
+    std::array<Recordset, 15> sets;
+    if (!readHouseReadings(readingDatabase(), mode, codes, &sets, reason)) return false;
     for (int h = 1; h <= 15; ++h) {
-        Recordset set = db ? db->query(readingQuery(mode, h, houseCodes_[h - 1])) : Recordset();
-        houseRecordsets()[h - 1] = set;
-        tekstGeo_[h - 1]->setPlainText(set.text(QStringLiteral("kuca%1").arg(h)));
+        houseRecordsets()[h - 1] = sets[h - 1];
+        tekstGeo_[h - 1]->setPlainText(sets[h - 1].text(QStringLiteral("kuca%1").arg(h)));
     }
+    return true;
 }
 
 void geomancija::DrawHouse(int house)
@@ -542,12 +559,7 @@ void geomancija::fontFix()
 
 void geomancija::exitProgram()
 {
-    program_.closeIntro();
-    program_.flushEdits();
-    releaseAllRecordsets();
-    setReadingDatabase(nullptr);
-    close();
-    QCoreApplication::quit();
+    program_.end(Program::Ending::Command);
 }
 
 void geomancija::closeEvent(QCloseEvent* event)

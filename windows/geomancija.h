@@ -3,8 +3,8 @@
 #include "chartboard.h"
 #include "chartreport.h"
 #include "geomancijatexts.h"
-#include "readingrecorder.h"
 #include "readingmode.h"
+#include "readingrecorder.h"
 
 #include <QMainWindow>
 #include <QTimer>
@@ -65,7 +65,9 @@ public:
     // window.
     void mnuTiskClicked();
 
-    void BindReadings(ReadingMode mode);
+    // The texts of the fifteen houses into their boxes, read in one go; false with the reason
+    // (and the boxes as they were) when they cannot all be read.
+    bool BindReadings(ReadingMode mode, const std::array<FigureCode, 15>& codes, QString* reason);
     // A figure name into the house's label, fitted to the room it has there.
     void setHouseName(int house, const QString& name);
     void DrawHouse(int house);

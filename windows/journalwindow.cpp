@@ -4,7 +4,9 @@
 #include "cavereading.h"
 #include "cavereport.h"
 #include "chartreport.h"
+#include "drafts.h"
 #include "geomancijatexts.h"
+#include "housereadings.h"
 #include "languagelayer.h"
 #include "placement.h"
 #include "program.h"
@@ -18,6 +20,7 @@
 #include <QAbstractTableModel>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QDir>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,8 +51,11 @@ struct JournalWindow::Texts {
     QString note;
     QString deleteQuestion;
     QString empty;
-    QString noteNotSaved; // %1 why
-    QString answer;       // the cave's answer number: %1
+    QString noteNotSaved;   // %1 why
+    QString noteStaysOpen;  // %1 why
+    QString noteKeptInFile; // %1 the file
+    QString noJournal;
+    QString answer; // the cave's answer number: %1
 };
 
 namespace
@@ -86,14 +92,6 @@ QString figureRow(FigureCode code, const QString& heading, const QString& name, 
                           "valign=top><b>%2</b><br><i>%3</i><br>%4</td></tr>")
         .arg(figureDots(code), heading.toHtmlEscaped(), name.toHtmlEscaped(),
              text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
-}
-
-QString houseText(const ReadingDatabase* db, int mode, int house, FigureCode code)
-{
-    if (!db) return {};
-    // The same query as a new reading's.
-    return db->query(readingQuery(static_cast<ReadingMode>(mode), house, code))
-        .text(QStringLiteral("kuca%1").arg(house));
 }
 
 QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
@@ -191,6 +189,11 @@ const JournalWindow::Texts& JournalWindow::textsInForce()
     t.deleteQuestion = tr("Izbrisati ovaj zapis iz dnevnika?");
     t.empty = tr("Dnevnik je još prazan: svako dovršeno čitanje upisuje se ovdje.");
     t.noteNotSaved = tr("Bilješka nije spremljena:\n%1");
+    t.noteStaysOpen = tr("Bilješka nije spremljena:\n%1\n\nProzor ostaje otvoren s Vašom "
+                         "bilješkom. Pokušajte ponovno kasnije; zatvorite li prozor ponovno, "
+                         "bilješka će se sačuvati u datoteci.");
+    t.noteKeptInFile = tr("Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:\n%1");
+    t.noJournal = tr("dnevnik se ne može otvoriti");
     t.answer = tr("odgovor %1");
     return made.emplace(language(), std::move(t)).first->second;
 }
@@ -360,9 +363,13 @@ void JournalWindow::showRow(int row)
 void JournalWindow::renderChart()
 {
     const JournalEntry& e = *shown_;
-    const ReadingDatabase* db = readingDatabase();
-    for (int h = 1; h <= 15; ++h)
-        houseTexts_[h - 1] = houseText(db, e.mode, h, e.codes[h - 1]);
+    // The same rows as a new reading's, read in one go: a file another program holds costs one
+    // wait, after which the chart shows without texts.
+    std::array<Recordset, 15> rows;
+    if (readHouseReadings(readingDatabase(), static_cast<ReadingMode>(e.mode), e.codes, &rows,
+                          nullptr))
+        for (int h = 1; h <= 15; ++h)
+            houseTexts_[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
     const ChartReportInput input = journalReportInput(e, houseTexts_);
     // Headings for a language that matches none: the Croatian ones, as the window's own.
     const ChartReportInput shownInput = languageMatched() ? input : [&] {
@@ -461,21 +468,54 @@ void JournalWindow::openReport()
 
 bool JournalWindow::saveNote()
 {
+    if (!shown_ || !programjournal::journal()) return false;
+    QString reason;
+    if (!writeNote(&reason)) {
+        QMessageBox::warning(this, windowTitle(), texts_->noteNotSaved.arg(reason));
+        return false;
+    }
+    return true;
+}
+
+bool JournalWindow::writeNote(QString* reason)
+{
     Journal* journal = programjournal::journal();
-    if (!shown_ || !journal) return false;
+    if (!journal) {
+        *reason = texts_->noJournal;
+        return false;
+    }
     const QString note = note_->toPlainText();
     const QScopedValueRollback<bool> own(changing_, true);
     if (!journal->setNote(shown_->id, note)) {
-        QMessageBox::warning(this, windowTitle(), texts_->noteNotSaved.arg(journal->lastError()));
+        *reason = journal->lastError();
         return false;
     }
     shown_->note = note;
     return true;
 }
 
+bool JournalWindow::noteChanged() const
+{
+    return shown_ && note_->toPlainText() != shown_->note;
+}
+
+QString JournalWindow::draftName() const
+{
+    return QStringLiteral("journal-note-%1").arg(shown_ ? shown_->id : 0);
+}
+
+void JournalWindow::keepNote()
+{
+    QString reason;
+    if (!noteChanged() || writeNote(&reason)) return;
+    const QString note = note_->toPlainText();
+    drafts::keepForNextStart(draftName(), note);
+    shown_->note = note; // kept: no later close keeps it again
+}
+
 void JournalWindow::saveNoteIfChanged()
 {
-    if (shown_ && note_->toPlainText() != shown_->note) saveNote();
+    if (noteChanged()) saveNote();
 }
 
 void JournalWindow::deleteShown()
@@ -535,8 +575,29 @@ void JournalWindow::journalChanged()
 
 void JournalWindow::closeEvent(QCloseEvent* event)
 {
-    saveNoteIfChanged();
-    QMainWindow::closeEvent(event);
+    QString reason;
+    if (!noteChanged() || writeNote(&reason)) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // A note the journal refuses does not go with the window: the window stays with it, and a
+    // second close with the same note keeps it in a file of the user's.
+    const QString note = note_->toPlainText();
+    if (refusedAtClose_ == note) {
+        const QString file = drafts::keep(draftName(), note, &reason);
+        if (!file.isEmpty()) {
+            // The window goes, so the message has none for a parent.
+            program_.dialogs().tell(nullptr, windowTitle(),
+                                    texts_->noteKeptInFile.arg(QDir::toNativeSeparators(file)));
+            shown_->note = note;
+            refusedAtClose_.reset();
+            QMainWindow::closeEvent(event);
+            return;
+        }
+    }
+    refusedAtClose_ = note;
+    program_.dialogs().tell(this, windowTitle(), texts_->noteStaysOpen.arg(reason));
+    event->ignore();
 }
 
 } // namespace orvinel

@@ -47,6 +47,9 @@ public:
     void openReport();  // Enter
     void deleteShown(); // Delete
     bool saveNote();
+    // Writes the note if it changed; one the journal refuses is kept for the next start (the
+    // program is ending).
+    void keepNote();
     // Reads the list again, keeping the entry shown.
     void reload();
 
@@ -60,6 +63,9 @@ protected:
 private:
     void showRow(int row);
     void saveNoteIfChanged();
+    bool noteChanged() const;
+    bool writeNote(QString* reason);
+    QString draftName() const;
     void journalChanged();
     void follow(Journal* journal); // the journal whose changes show here
     void renderChart();
@@ -76,6 +82,8 @@ private:
     std::optional<JournalEntry> shown_;
     std::array<QString, 15> houseTexts_{};
     QString caveText_;
+    // A note the journal refused at a close: closing again with it keeps it in a file.
+    std::optional<QString> refusedAtClose_;
 
     QTreeView* list_ = nullptr;
     QTextBrowser* chart_ = nullptr;

@@ -338,9 +338,10 @@ bool Preglednik::writeBack(bool closing)
     if (!rows_.hasCurrent() || !text1_->document()->isModified()) return true;
     QString reason;
     if (writeField(&reason)) return true;
-    const bool settled =
-        editrescue::settle(program_.dialogs(), this, text1_->toPlainText(), reason, !closing,
-                           [this](QString* why) { return writeField(why); });
+    const bool settled = editrescue::settle(
+        program_.dialogs(), this, text1_->toPlainText(), reason, !closing,
+        [this](QString* why) { return writeField(why); },
+        QStringLiteral("figure-%1-description").arg(rows_.field(QStringLiteral("broj")).toInt()));
     if (settled) text1_->document()->setModified(false);
     return settled;
 }

@@ -2,18 +2,24 @@
 
 #include "analysiswindow.h"
 #include "anima.h"
+#include "drafts.h"
 #include "frmboja.h"
 #include "frmhelp.h"
 #include "frmsvefig.h"
 #include "geoman.h"
 #include "geomancija.h"
+#include "housereadings.h"
 #include "journalwindow.h"
 #include "kontakt.h"
 #include "preglednik.h"
+#include "readingdatabase.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
 #include "usercopy.h"
 #include "zmaj.h"
+
+#include <QApplication>
+#include <QDir>
 
 namespace orvinel
 {
@@ -70,6 +76,7 @@ geomancija* Program::showMainWindow()
 {
     auto* window = new geomancija(*this);
     window->show();
+    tellKeptTexts(window);
     return window;
 }
 
@@ -210,6 +217,53 @@ void Program::flushEdits()
 {
     if (auto* w = existing<Frmboja>()) w->flushInterval();
     if (auto* w = existing<Preglednik>()) w->writeBack(true);
+    if (auto* w = existing<JournalWindow>()) w->keepNote();
+}
+
+void Program::end(Ending how)
+{
+    if (how == Ending::Signal) dialogs_.stopAsking();
+    if (finishing_ || finishPending_ || QApplication::activeModalWidget()) {
+        // A question stands on the screen, deep inside some window's work (or the ending's
+        // own): ending every loop closes it, and that work finishes with its answer first.
+        if (!finishing_ && !finishPending_) {
+            finishPending_ = true;
+            connect(qApp, &QCoreApplication::aboutToQuit, this, &Program::finish,
+                    Qt::SingleShotConnection);
+        }
+        QCoreApplication::exit(0);
+        return;
+    }
+    finish();
+    QCoreApplication::exit(0);
+}
+
+void Program::finish()
+{
+    finishing_ = true;
+    finishPending_ = false;
+    closeIntro();
+    flushEdits();
+    releaseAllRecordsets();
+    setReadingDatabase(nullptr);
+    if (main_) main_->close();
+    finishing_ = false;
+}
+
+void Program::tellKeptTexts(QWidget* over)
+{
+    if (keptTextsTold_) return;
+    keptTextsTold_ = true;
+    const QStringList kept = drafts::takeNew();
+    if (kept.isEmpty()) return;
+    QStringList files;
+    for (const QString& path : kept)
+        files << QDir::toNativeSeparators(path);
+    // Over the main window, so that it does not open behind it.
+    dialogs_.tell(over, QStringLiteral("Orvinel"),
+                  tr("Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti "
+                     "tamo gdje pripadaju. Sačuvani su u datotekama:\n%1")
+                      .arg(files.join(QLatin1Char('\n'))));
 }
 
 } // namespace orvinel

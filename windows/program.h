@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chartanalysis.h"
+#include "programdialogs.h"
 
 #include <QList>
 #include <QObject>
@@ -18,7 +19,6 @@ class JournalWindow;
 class Kontakt;
 class Preglednik;
 class ReadingRecorder;
-class UserDialogs;
 class anima;
 class frmHelp;
 class frmSveFig;
@@ -44,7 +44,8 @@ public:
     }
     ~Program() override;
 
-    UserDialogs& dialogs() const { return dialogs_; }
+    // The user's dialogs, as long as someone is there to answer them.
+    UserDialogs& dialogs() { return dialogs_; }
     ReadingRecorder* recorder() const { return recorder_; }
 
     // Start-up: the stored settings into the shared values, then the intro (or the main
@@ -94,8 +95,19 @@ public:
     // A new question: the analysis of the old chart no longer belongs to a report.
     void forgetAnalysis();
 
-    // Work that must not be lost when the program ends at once (an edit not yet written back).
+    // Work that must not be lost when the program ends at once: the settings window's value, the
+    // viewer's edit and the journal's note not yet written back.
     void flushEdits();
+
+    // How the program is asked to end: by the Exit command, with the user there to settle an
+    // edit the database refuses, or by a signal (a logout, `kill`), with no one to ask.
+    enum class Ending { Command, Signal };
+    // The one way out: the edits written back (what cannot be written is kept in the user's data
+    // folder for the next start), the database closed, the main window closed and every event
+    // loop ended. A signal asks nothing, and ends a question on the screen too: the work that
+    // asked finishes with the question's safe answer, and the saves follow once the main loop
+    // has ended.
+    void end(Ending how);
 
 Q_SIGNALS:
     // Each run of start-up, the first and those of language changes.
@@ -107,8 +119,10 @@ protected:
 
 private:
     template <class T, class Make> T* obtain(Make make);
+    void finish();
+    void tellKeptTexts(QWidget* over); // once a run, over the first main window
 
-    UserDialogs& dialogs_;
+    ProgramDialogs dialogs_;
     ReadingRecorder* recorder_;
     Options options_;
     QPointer<geomancija> main_;
@@ -119,6 +133,9 @@ private:
         int quesited = 0;
     };
     std::optional<Shown> analysisShown_;
+    bool finishing_ = false;
+    bool finishPending_ = false;
+    bool keptTextsTold_ = false;
 };
 
 } // namespace orvinel

@@ -1,0 +1,410 @@
+// What the user typed or asked for survives a locked database, a signal and a refused save.
+
+#include "drafts.h"
+#include "geomancija.h"
+#include "journal.h"
+#include "journalwindow.h"
+#include "languagelayer.h"
+#include "preglednik.h"
+#include "programjournal.h"
+#include "readingdatabase.h"
+#include "settingsstore.h"
+#include "terminationsignals.h"
+#include "testprogram.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <sqlcipher/sqlite3.h>
+
+#include <csignal>
+
+#include "testsupport.h"
+
+using namespace orvinel;
+
+namespace
+{
+
+const std::array<FigureCode, 15> kExample{1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
+                                          1111, 2112, 2121, 1121, 2222, 1212, 1212};
+
+class CountingRecorder : public ReadingRecorder
+{
+public:
+    int charts = 0;
+    qint64 chartRevealed(const ChartRevealed&) override { return ++charts; }
+    qint64 caveAnswered(const CaveAnswered&) override { return 0; }
+    void questionGiven(qint64, const QString&) override {}
+};
+
+// A program of the test's own, whose dialogs fail the test if anything is asked.
+struct QuietProgram {
+    explicit QuietProgram(ReadingRecorder* recorder = nullptr)
+        : program(dialogs, recorder, Program::Options{false})
+    {
+        dialogs.text = [](const QString& prompt) -> QString {
+            qFatal("asked for text: %s", qPrintable(prompt));
+        };
+        dialogs.confirmation = [](const QString& question) -> bool {
+            qFatal("asked: %s", qPrintable(question));
+        };
+        dialogs.rescue = [](const QString& reason, bool) -> editrescue::Choice {
+            qFatal("asked to rescue an edit: %s", qPrintable(reason));
+        };
+    }
+    testsupport::ScriptedDialogs dialogs;
+    Program program;
+};
+
+// Each new wait for a lock counts once; none waits.
+int countWait(void* waits, int tries)
+{
+    if (tries == 0) ++*static_cast<int*>(waits);
+    return 0;
+}
+
+QString fileText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void typeInto(QPlainTextEdit* box, const QString& text)
+{
+    box->selectAll();
+    box->insertPlainText(text); // as typing does, the document is modified
+}
+
+// Runs the test's steps inside the program's main loop, as a user meets them, and returns
+// when that loop ends; a loop that never ends fails the test.
+void runMainLoop(const std::function<void()>& steps)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { qFatal("the program did not end"); });
+    watchdog.start(20000);
+    QTimer::singleShot(0, steps);
+    QCoreApplication::exec();
+}
+
+// Raises the signal once a modal question stands on the screen.
+void raiseDuringQuestion(int signal)
+{
+    auto* poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, signal] {
+        if (!QApplication::activeModalWidget()) return;
+        poll->deleteLater();
+        raise(signal);
+    });
+    poll->start(1);
+}
+
+} // namespace
+
+class TestNothingLost : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+    int journals_ = 0;
+
+    QString databaseFile() const { return dir_.filePath("engl.db"); }
+    static QString stored(const ReadingDatabase& db, int broj)
+    {
+        return db
+            .query(QStringLiteral("select preglednik from geomancija where broj = %1").arg(broj))
+            .text("preglednik");
+    }
+
+    // A fresh program journal holding one chart; its entry's id.
+    qint64 journalWithOneChart()
+    {
+        programjournal::setPath(dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_)));
+        Journal* journal = programjournal::journal();
+        if (!journal) qFatal("no journal");
+        return journal->recordChart(QDateTime::currentDateTime(), "engl", 0, kExample);
+    }
+
+    static std::unique_ptr<ReadingDatabase> otherConnection(const QString& path)
+    {
+        return ReadingDatabase::open(path, kDefaultDatabaseKey);
+    }
+
+    static Preglednik* viewerInEditMode(Program& program)
+    {
+        Preglednik* viewer = program.viewer();
+        for (int tick = 0; tick < 12; ++tick)
+            viewer->revealTick();
+        viewer->editClicked();
+        return viewer;
+    }
+
+    // The journal as another program sees it: every change of a note refused, as a full disk
+    // would refuse it.
+    void refuseNotes(bool refuse)
+    {
+        sqlite3* db = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(programjournal::path()).constData(), &db),
+                 SQLITE_OK);
+        const char* sql = refuse ? "create trigger refuse_notes before update of note on entries "
+                                   "begin select raise(abort, 'database or disk is full'); end"
+                                 : "drop trigger refuse_notes";
+        QCOMPARE(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testsupport::useTemporaryProgram(dir_);
+        qputenv("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
+        QCOMPARE(testsupport::buildEnglishDatabase(dir_.path()), databaseFile());
+        setLanguage("engl");
+        TerminationSignals::watch(); // the handlers, before any test raises a signal
+    }
+
+    void init()
+    {
+        // Every lock is given up at once: no test waits.
+        ReadingDatabase::setBusyTimeout(1);
+        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
+        QVERIFY(readingDatabase());
+        QDir(drafts::folder()).removeRecursively();
+    }
+
+    // --- a reading while another program holds the texts ---
+
+    void readingUnderAnotherProgramsLock_data()
+    {
+        QTest::addColumn<QString>("lock");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("free") << "" << false;
+        // A writer that has not reached its commit still lets readers in.
+        QTest::newRow("writing, not committed")
+            << "begin immediate; update geomancija set preglednik = 'x' where broj = 1" << false;
+        QTest::newRow("held exclusively") << "begin exclusive" << true;
+    }
+    void readingUnderAnotherProgramsLock()
+    {
+        QFETCH(QString, lock);
+        QFETCH(bool, refused);
+        CountingRecorder recorder;
+        QuietProgram quiet(&recorder);
+        quiet.dialogs.told.clear();
+        auto other = otherConnection(databaseFile());
+        if (!lock.isEmpty()) QVERIFY(other->execute(lock));
+        int waits = 0;
+        sqlite3_busy_handler(readingDatabase()->connection().get(), countWait, &waits);
+
+        auto* w = new geomancija(quiet.program);
+        auto* first = w->findChild<QPushButton*>("Command3(0)");
+        auto reading = [&] {
+            testsupport::feedWorkedExample();
+            w->readingClicked(0);
+        };
+        auto readingShownAndRecorded = [&] {
+            QVERIFY(first->isHidden());
+            for (int h = 1; h <= 15; ++h)
+                QVERIFY2(!w->tekstGeo(h)->toPlainText().isEmpty(), qPrintable(QString::number(h)));
+            for (int i = 0; i < 1000 && !w->board().textsShown(); ++i)
+                w->revealTick();
+            QCOMPARE(recorder.charts, 1);
+        };
+
+        reading();
+        if (!refused) {
+            QCOMPARE(waits, 0);
+            QVERIFY(quiet.dialogs.told.isEmpty());
+            readingShownAndRecorded();
+        } else {
+            // One wait, then the user is told at once; nothing is shown or recorded.
+            QCOMPARE(waits, 1);
+            QCOMPARE(quiet.dialogs.told.size(), 1);
+            QVERIFY(quiet.dialogs.told[0].startsWith("The reading cannot be made"));
+            QVERIFY(quiet.dialogs.told[0].contains("database is locked"));
+            QVERIFY(quiet.dialogs.told[0].contains(databaseFile()));
+            QVERIFY(!first->isHidden());
+            QVERIFY(!w->revealTimer().isActive());
+            for (int h = 1; h <= 15; ++h)
+                QVERIFY(w->tekstGeo(h)->toPlainText().isEmpty());
+            for (int i = 0; i < 1000; ++i)
+                w->revealTick();
+            QVERIFY(!w->board().textsShown());
+            QCOMPARE(recorder.charts, 0);
+            // Once the other program lets go, the same button reads.
+            other->execute("rollback");
+            reading();
+            readingShownAndRecorded();
+        }
+        if (!lock.isEmpty()) other->execute("rollback");
+        delete w;
+    }
+
+    // --- the program's end: the Exit command and the signals take one path ---
+
+    void endingKeepsTheEdits_data()
+    {
+        QTest::addColumn<int>("signal"); // 0: the Exit command
+        QTest::newRow("Exit command") << 0;
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP (logout)") << int(SIGHUP);
+    }
+    void endingKeepsTheEdits()
+    {
+        QFETCH(int, signal);
+        const qint64 entry = journalWithOneChart();
+        const QString note =
+            QString("Seen on ") + QTest::currentDataTag() + QString::fromUtf8(" čćž");
+        const QString description = QString("Via, edited before ") + QTest::currentDataTag();
+        {
+            QuietProgram quiet;
+            connect(&TerminationSignals::watch(), &TerminationSignals::received, &quiet.program,
+                    [&quiet] { quiet.program.end(Program::Ending::Signal); });
+            auto* main = new geomancija(quiet.program);
+            JournalWindow* journal = quiet.program.journalWindow();
+            QCOMPARE(journal->shown()->id, entry);
+            typeInto(journal->noteEditor(), note);
+            Preglednik* viewer = viewerInEditMode(quiet.program);
+            typeInto(viewer->findChild<QPlainTextEdit*>("Text1"), description);
+
+            if (signal == 0) {
+                main->exitProgram();
+            } else {
+                raise(signal);
+                QTRY_VERIFY(!readingDatabase()); // the database closes last
+            }
+            QVERIFY(!readingDatabase());
+            QVERIFY(quiet.dialogs.told.isEmpty());
+        }
+        QCOMPARE(programjournal::journal()->entry(entry)->note, note);
+        QCOMPARE(stored(*otherConnection(databaseFile()), 1), description);
+        QVERIFY(drafts::takeNew().isEmpty());
+    }
+
+    // A signal while a question stands on the screen ends the program: the question gives way
+    // with its safe answer, and a text that cannot be written is kept for the next start.
+    void signalDuringAQuestion_data()
+    {
+        QTest::addColumn<QString>("question");
+        QTest::newRow("the viewer's unsaved description") << "rescue";
+        QTest::newRow("the journal's delete question") << "delete";
+    }
+    void signalDuringAQuestion()
+    {
+        QFETCH(QString, question);
+        const qint64 entry = journalWithOneChart();
+        const QString note = "A note typed before the question.";
+        const QString description = "Populus, typed while another program held the file.";
+        const QString before = stored(*readingDatabase(), 2);
+        auto other = otherConnection(databaseFile());
+        {
+            // The real questions, answered by nobody.
+            testsupport::ScriptedDialogs dialogs;
+            Program program(dialogs, nullptr, Program::Options{false});
+            connect(&TerminationSignals::watch(), &TerminationSignals::received, &program,
+                    [&program] { program.end(Program::Ending::Signal); });
+            JournalWindow* journal = program.journalWindow();
+            typeInto(journal->noteEditor(), note);
+            Preglednik* viewer = viewerInEditMode(program);
+            viewer->navigate(RecordNavigator::Next); // Populus
+            typeInto(viewer->findChild<QPlainTextEdit*>("Text1"), description);
+            runMainLoop([&] {
+                raiseDuringQuestion(SIGTERM);
+                if (question == "rescue") {
+                    QVERIFY(other->execute("begin exclusive"));
+                    viewer->navigate(RecordNavigator::Next); // the write fails: the question
+                } else {
+                    journal->deleteShown();
+                }
+            });
+            QVERIFY(!QApplication::activeModalWidget());
+            QVERIFY(!readingDatabase());
+        }
+        other->execute("rollback");
+        QVERIFY(programjournal::journal()->entry(entry)); // not deleted
+        QCOMPARE(programjournal::journal()->entry(entry)->note, note);
+        const QStringList kept = drafts::takeNew();
+        if (question == "rescue") {
+            QCOMPARE(kept.size(), 1);
+            QVERIFY(QFileInfo(kept[0]).fileName().startsWith("figure-2-description-"));
+            QCOMPARE(fileText(kept[0]), description);
+            QCOMPARE(stored(*otherConnection(databaseFile()), 2), before);
+        } else {
+            QVERIFY(kept.isEmpty());
+            QCOMPARE(stored(*otherConnection(databaseFile()), 2), description);
+        }
+    }
+
+    // The next start names the kept texts once, over the main window.
+    void nextStartNamesTheKeptTexts()
+    {
+        const QString kept = drafts::keepForNextStart("journal-note-7", "kept text");
+        QVERIFY(!kept.isEmpty());
+        SettingsStore::write("jezik", "engl");
+        QuietProgram quiet;
+        quiet.program.Main();
+        QVERIFY(quiet.program.mainWindow());
+        QCOMPARE(quiet.dialogs.told.size(), 1);
+        QVERIFY(quiet.dialogs.told[0].startsWith("When the program last ended"));
+        const QString file = QDir(drafts::folder()).filePath(QFileInfo(kept).fileName());
+        QVERIFY(quiet.dialogs.told[0].endsWith("\n" + file));
+        QCOMPARE(fileText(file), QString("kept text"));     // the file stays for the user
+        quiet.program.mainWindow()->changeLanguage("engl"); // starts over: named once is enough
+        QCOMPARE(quiet.dialogs.told.size(), 1);
+    }
+
+    // --- the journal window's note, refused at a close ---
+
+    void closingKeepsARefusedNote()
+    {
+        const qint64 entry = journalWithOneChart();
+        QuietProgram quiet;
+        QPointer<JournalWindow> journal = quiet.program.journalWindow();
+        journal->show();
+        typeInto(journal->noteEditor(), "What happened next.");
+        refuseNotes(true);
+
+        // The window stays, with the note, and says why.
+        QVERIFY(!journal->close());
+        QVERIFY(journal->isVisible());
+        QCOMPARE(journal->noteEditor()->toPlainText(), QString("What happened next."));
+        QCOMPARE(quiet.dialogs.told.size(), 1);
+        QVERIFY(quiet.dialogs.told[0].contains("database or disk is full"));
+        QVERIFY(quiet.dialogs.told[0].contains("The window stays open with your note"));
+
+        // Changed, it is tried again and refused again: the window still stays.
+        typeInto(journal->noteEditor(), "What happened next, and after.");
+        QVERIFY(!journal->close());
+        QCOMPARE(quiet.dialogs.told.size(), 2);
+
+        // Closed again with the same note: it goes into a file of the user's, named at once.
+        QVERIFY(journal->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!journal);
+        QCOMPARE(quiet.dialogs.told.size(), 3);
+        const QStringList files = QDir(drafts::folder()).entryList({"journal-note-*"}, QDir::Files);
+        QCOMPARE(files.size(), 1);
+        const QString file = QDir(drafts::folder()).filePath(files[0]);
+        QVERIFY(quiet.dialogs.told[2].contains(file));
+        QCOMPARE(fileText(file), QString("What happened next, and after."));
+        QVERIFY(drafts::takeNew().isEmpty()); // told already
+        QFile::remove(file);
+
+        // With the journal writable again, a close writes the note and goes.
+        refuseNotes(false);
+        journal = quiet.program.journalWindow();
+        typeInto(journal->noteEditor(), "Saved this time.");
+        QVERIFY(journal->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(programjournal::journal()->entry(entry)->note, QString("Saved this time."));
+        QCOMPARE(quiet.dialogs.told.size(), 3);
+    }
+};
+
+QTEST_MAIN(TestNothingLost)
+#include "test_nothinglost.moc"

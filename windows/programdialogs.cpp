@@ -1,0 +1,41 @@
+#include "programdialogs.h"
+
+namespace orvinel
+{
+
+// Each asks only while the program is asking, and checks again after the answer: a signal may
+// have ended the question's loop while it stood on the screen.
+
+QString ProgramDialogs::askText(QWidget* parent, const QString& title, const QString& prompt)
+{
+    if (!asking_) return {};
+    const QString answer = user_.askText(parent, title, prompt);
+    return asking_ ? answer : QString();
+}
+
+bool ProgramDialogs::confirm(QWidget* parent, const QString& title, const QString& question)
+{
+    if (!asking_) return false;
+    const bool yes = user_.confirm(parent, title, question);
+    return asking_ && yes;
+}
+
+void ProgramDialogs::tell(QWidget* parent, const QString& title, const QString& message)
+{
+    // A message shown while the program ends would vanish unread.
+    if (asking_) user_.tell(parent, title, message);
+}
+
+editrescue::Choice ProgramDialogs::rescueEdit(QWidget* parent, const QString& reason, bool mayStay)
+{
+    if (!asking_) return {editrescue::Choice::Keep, {}};
+    const editrescue::Choice choice = user_.rescueEdit(parent, reason, mayStay);
+    return asking_ ? choice : editrescue::Choice{editrescue::Choice::Keep, {}};
+}
+
+bool ProgramDialogs::openUrl(const QUrl& url)
+{
+    return asking_ && user_.openUrl(url);
+}
+
+} // namespace orvinel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "userdialogs.h"
+
+namespace orvinel
+{
+
+// The dialogs as the program's windows get them: the user's own, until the program ends with
+// no one there to answer (a signal, a logout). From then on no question is shown, one already on
+// the screen counts as unanswered, and each gives its safe answer: no text, No, nothing opened,
+// and an edit that could not be written is kept for the next start.
+class ProgramDialogs : public UserDialogs
+{
+public:
+    explicit ProgramDialogs(UserDialogs& user) : user_(user) {}
+
+    void stopAsking() { asking_ = false; }
+    bool asking() const { return asking_; }
+
+    QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
+    bool confirm(QWidget* parent, const QString& title, const QString& question) override;
+    void tell(QWidget* parent, const QString& title, const QString& message) override;
+    editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
+    bool openUrl(const QUrl& url) override;
+
+private:
+    UserDialogs& user_;
+    bool asking_ = true;
+};
+
+} // namespace orvinel
