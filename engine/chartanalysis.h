@@ -9,8 +9,8 @@
 // and the way of the point. Plain rules over the fifteen codes in the program's house places
 // (house 1 first mother, 10 second mother, 7 third, 4 fourth; daughters in 2, 11, 8, 5; nieces,
 // by the program's own choice, in the houses after the daughters: 3, 12, 9, 6; 13 and 14 the
-// witnesses, 15 the judge). Nothing here knows a language: the
-// results name houses, figures and kinds, and the texts that explain them live elsewhere.
+// witnesses, 15 the judge). Nothing here knows a language: the results name houses, figures and
+// kinds, and the texts that explain them live elsewhere.
 namespace orvinel::analysis
 {
 

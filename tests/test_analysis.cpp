@@ -476,6 +476,26 @@ private slots:
         }
     }
 
+    void translationBetweenNamesTheOneHouse_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("hrv") << "hrv";
+        QTest::newRow("germ") << "germ";
+        QTest::newRow("engl") << "engl";
+    }
+    void translationBetweenNamesTheOneHouse()
+    {
+        // Puer alone in house 2, between house 1 and house 3: one sentence names it and both
+        // houses, not a pair of houses that does not exist.
+        QFETCH(QString, language);
+        const auto& t = analysistext::AnalysisTexts::of(language);
+        const HouseCodes codes = chartOf({1111, 1112, 2111, 1221});
+        const auto sections = analysistext::compose(codes, analyse(codes, 3), language);
+        const QString puer = language == "germ" ? FigureTable::latinName(1121, LatinPlace::Cave)
+                                                : FigureTable::name(1121, language);
+        QCOMPARE(sections[0].paragraphs[1], t.get("translation between").arg(puer, "2", "3"));
+    }
+
     void germanSentencesNameFiguresInLatin()
     {
         // Populus in house 1, asked about oneself: its German caption is "People", which must
