@@ -5,19 +5,23 @@
 // Sources (all public-domain books; the choices where they differ are marked "Choice"):
 // - Peter of Abano, Geomantia (printed 16th c.), book II: the kinds of perfection (occupation,
 //   conjunction, mutation, translation) between the querent's figure (house 1) and the figure of
-//   the house of the thing asked, and the worked example of the man who asks for a woman (first
-//   house figure passes to the fourth, the seventh to the third, next to each other: he shall
-//   have her, both figures being fortunate).
-// - H. C. Agrippa, Of Geomancy, in the Fourth Book of Occult Philosophy, tr. Robert Turner,
-//   London 1655: the mothers make the four angles (1, 10, 7, 4) and the daughters the succedent
-//   houses (2, 11, 8, 5), as this program places them; the judge made of the two witnesses.
-// - Of Astronomical Geomancy (Gerard of Cremona), in the same volume: points are divided by
-//   twelve, what remains gives the house, and nothing over gives the twelfth.
+//   the house of the thing asked. His definition of mutation asks only that both figures be
+//   found together in other houses; that they stand next to each other comes from his worked
+//   example (the man who asks for a woman: the first house figure passes to the fourth, the
+//   seventh to the third; he shall have her, both figures being fortunate).
+// - H. C. Agrippa (attr.), Of Geomancy, in the Fourth Book of Occult Philosophy, tr. Robert
+//   Turner, London 1655: the judge made of the two witnesses. The astrological figure of the
+//   same book sets the mothers in the angles (1, 10, 7, 4) and the daughters in the succedent
+//   houses (2, 11, 8, 5), as this program does. Choice: the nieces in the houses after the
+//   daughters (3, 12, 9, 6) are the program's own placing; no source gives it.
 // - Robert Fludd, Utriusque Cosmi ... Historia, tom. II (1617-21), the treatise on geomancy: the
 //   figure of the first house found again in another house; in the tenth all good unless it be
-//   Cauda or Rubeus; the reconciler for a doubtful judge.
+//   Cauda or Rubeus; the reconciler, made in every chart from the judge and the first mother.
 // - Christopher Cattan, The Geomancie, tr. Francis Sparry, London 1591, and John Heydon,
 //   Theomagia (1664): fortunate and unfortunate figures, the witnesses and the judge.
+// - The part of fortune from the points of the twelve house figures is a later rule. Gerard of
+//   Cremona's astronomical geomancy (in the same volume as the Fourth Book) divides points by
+//   twelve to place the planets, not the part of fortune; the count here is the later manuals'.
 
 namespace orvinel::analysis
 {
@@ -171,13 +175,22 @@ PerfectionResult findPerfection(const HouseCodes& codes, int quesited)
     }
 
     // Translation: a third figure stands next to the first house and again next to the quesited
-    // house, and carries the matter from one to the other.
+    // house, and carries the matter from one to the other. Choice: a figure in the one house
+    // next to both (2 between 1 and 3, 12 between 11 and 1) touches both significators and
+    // carries the matter alone; that house is not counted again as one end of a pair.
+    auto between = [&](int h) { return neighbours(h, 1) && neighbours(h, quesited); };
     for (int a = 1; a <= 12; ++a) {
         const FigureCode x = at(codes, a);
         if (a == 1 || a == quesited || !neighbours(a, 1) || x == querent || x == thing) continue;
+        const Nature carried = combine({querent, thing, x});
+        if (between(a)) {
+            add(Mode::Translation, a, a, x, carried);
+            continue;
+        }
         for (int b = 1; b <= 12; ++b)
-            if (b != a && b != 1 && b != quesited && neighbours(b, quesited) && at(codes, b) == x)
-                add(Mode::Translation, a, b, x, combine({querent, thing, x}));
+            if (b != a && b != 1 && b != quesited && neighbours(b, quesited) && !between(b) &&
+                at(codes, b) == x)
+                add(Mode::Translation, a, b, x, carried);
     }
 
     r.denied = r.count == 0;
@@ -198,21 +211,22 @@ Court judgeCourt(const HouseCodes& codes)
     c.judgeNature = natureOf(c.judge);
     const int s = score(c.pastNature) + score(c.futureNature);
     c.witnesses = s > 0 ? Leaning::Favourable : s < 0 ? Leaning::Unfavourable : Leaning::Divided;
-    // Choice: "unclear". Fludd makes a reconciler when the judge is doubtful, without a rule for
-    // doubt. We call the judge unclear when it is one of the indifferent figures (of the eight
-    // figures a judge can be: Via, Populus, Coniunctio), or when both witnesses stand against
-    // it (a good judge from two bad witnesses, a bad judge from two good ones).
-    const bool against = (c.judgeNature == Nature::Good && c.pastNature == Nature::Bad &&
-                          c.futureNature == Nature::Bad) ||
-                         (c.judgeNature == Nature::Bad && c.pastNature == Nature::Good &&
-                          c.futureNature == Nature::Good);
-    c.unclear = c.judgeNature == Nature::Mixed || against;
+    // Choice: "unclear". The old books give no rule for a doubtful judge. We call the judge
+    // unclear when it is one of the indifferent figures (of the eight figures a judge can be:
+    // Via, Populus, Coniunctio), or when both witnesses stand against it (a good judge from two
+    // bad witnesses, a bad judge from two good ones). One bad and one indifferent witness only
+    // lean against a good judge; it still decides.
+    c.against = (c.judgeNature == Nature::Good && c.pastNature == Nature::Bad &&
+                 c.futureNature == Nature::Bad) ||
+                (c.judgeNature == Nature::Bad && c.pastNature == Nature::Good &&
+                 c.futureNature == Nature::Good);
+    c.unclear = c.judgeNature == Nature::Mixed || c.against;
     return c;
 }
 
-// Choice: Heydon (and the Golden Dawn papers copied from him) join the judge with the figure of
-// the first house; the question here is about the house the user chose, so the judge is joined
-// with the figure of the quesited house, which is what the question turns on.
+// Choice: Fludd makes the reconciler in every chart from the judge and the first mother (house
+// 1). Here it is made only when the judge leaves the question open, and from the figure of the
+// house the user chose, which is what the question turns on.
 Reconciler findReconciler(const HouseCodes& codes, const Court& court, int quesited)
 {
     Reconciler r;
@@ -223,8 +237,9 @@ Reconciler findReconciler(const HouseCodes& codes, const Court& court, int quesi
     return r;
 }
 
-// The part of fortune: all points of the twelve house figures, divided by twelve; the remainder
-// counted from the first house gives the house, and nothing over gives the twelfth.
+// The part of fortune, as the later manuals count it: all points of the twelve house figures,
+// divided by twelve; the remainder counted from the first house gives the house, and nothing
+// over gives the twelfth.
 PartOfFortune partOfFortune(const HouseCodes& codes)
 {
     PartOfFortune p;

@@ -6,10 +6,11 @@
 
 // The chart judged as a whole for one question: perfection between the querent's house and the
 // house of the thing asked, the judge with its witnesses, the reconciler, the part of fortune
-// and the way of the point. Plain rules over the fifteen codes in the program's own house places
-// (house 1 first mother, 10 second mother, 7 third, 4 fourth; daughters in 2, 11, 8, 5; nieces
-// in 3, 12, 9, 6; 13 and 14 the witnesses, 15 the judge). Nothing here knows a language: the
-// results name houses, figures and kinds, and the texts that explain them live elsewhere.
+// and the way of the point. Plain rules over the fifteen codes in the program's house places
+// (house 1 first mother, 10 second mother, 7 third, 4 fourth; daughters in 2, 11, 8, 5; nieces,
+// by the program's own choice, in the houses after the daughters: 3, 12, 9, 6; 13 and 14 the
+// witnesses, 15 the judge). Nothing here knows a language: the results name houses, figures and
+// kinds, and the texts that explain them live elsewhere.
 namespace orvinel::analysis
 {
 
@@ -31,7 +32,9 @@ enum class Mode { Occupation, Conjunction, Mutation, Translation };
 //   Mutation:    first = the house holding the querent's figure, second = the neighbouring house
 //                holding the quesited figure; neither is house 1 or the quesited house.
 //   Translation: first = a house next to house 1, second = a house next to the quesited house,
-//                both holding the same third figure, the one that carries the matter across.
+//                both holding the same third figure, the one that carries the matter across;
+//                first == second when that figure stands in the one house next to both (2 for
+//                house 3, 12 for house 11).
 struct Perfection {
     Mode mode = Mode::Occupation;
     int first = 0;
@@ -55,6 +58,8 @@ struct Court {
     FigureCode past = 0, future = 0, judge = 0; // houses 13, 14, 15
     Nature pastNature = Nature::Mixed, futureNature = Nature::Mixed, judgeNature = Nature::Mixed;
     Leaning witnesses = Leaning::Divided;
+    // Both witnesses are of the nature opposite to the judge's (good against bad).
+    bool against = false;
     // The judge leaves the question open: it is an indifferent figure, or both witnesses are of
     // the nature opposite to its own.
     bool unclear = false;

@@ -100,6 +100,7 @@ QStringList requiredKeys()
                      QStringLiteral("conjunction quesited"),
                      QStringLiteral("mutation"),
                      QStringLiteral("translation"),
+                     QStringLiteral("translation between"),
                      QStringLiteral("denial"),
                      QStringLiteral("judge unclear"),
                      QStringLiteral("reconciler clear"),
@@ -120,6 +121,7 @@ QStringList requiredKeys()
                                  QStringLiteral("divided")})
             keys << QStringLiteral("verdict %1 %2").arg(n, l);
     }
+    keys << QStringLiteral("verdict good opposed") << QStringLiteral("verdict bad opposed");
     for (int h = 1; h <= 12; ++h)
         keys << QStringLiteral("house %1").arg(h) << QStringLiteral("fortune %1").arg(h);
     return keys;
@@ -135,7 +137,14 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
 {
     const AnalysisTexts& t = AnalysisTexts::of(languageCode);
     const QString lang = t.languageCode;
-    auto name = [&](FigureCode code) { return FigureTable::name(code, lang); };
+    // German sentences name the figures by their Latin names: the German names are ordinary
+    // nouns ("wo Verlust steht") that will not take the cases the sentences need, and Populus
+    // has none of its own.
+    const bool latin = languageFromCode(lang) == Language::German;
+    auto name = [&](FigureCode code) {
+        return latin ? FigureTable::latinName(code, LatinPlace::Cave)
+                     : FigureTable::name(code, lang);
+    };
     auto num = [](int n) { return QString::number(n); };
     auto meaningOf = [&](int house) {
         // Inside a sentence the meaning starts in lower case, except in German, whose nouns
@@ -178,8 +187,12 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
                                  num(f.second));
                     break;
                 case Mode::Translation:
-                    s = t.get(QStringLiteral("translation"))
-                            .arg(name(f.figure), num(f.first), num(f.second), num(p.quesited));
+                    s = f.first == f.second
+                            ? t.get(QStringLiteral("translation between"))
+                                  .arg(name(f.figure), num(f.first), num(p.quesited))
+                            : t.get(QStringLiteral("translation"))
+                                  .arg(name(f.figure), num(f.first), num(f.second),
+                                       num(p.quesited));
                     break;
                 }
                 perfection.paragraphs << s;
@@ -196,7 +209,8 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
         << t.get(QStringLiteral("witness past ") + natureKey(c.pastNature)).arg(name(c.past))
         << t.get(QStringLiteral("witness future ") + natureKey(c.futureNature)).arg(name(c.future))
         << t.get(QStringLiteral("verdict %1 %2")
-                     .arg(natureKey(c.judgeNature), leaningKey(c.witnesses)))
+                     .arg(natureKey(c.judgeNature),
+                          c.against ? QStringLiteral("opposed") : leaningKey(c.witnesses)))
                .arg(name(c.judge));
     if (c.unclear) court.paragraphs << t.get(QStringLiteral("judge unclear"));
     sections << court;

@@ -179,6 +179,16 @@ private slots:
         QTest::newRow("hand: translation by Puer, 12 and 4")
             << Mothers{2111, 2212, 2222, 1121} << 5 << "translation 12-4"
             << "mixed";
+        // By hand: Puer stands in house 2 alone, between house 1 (Via) and house 3 (Tristitia),
+        // and carries the matter by itself; Via indifferent, Tristitia bad: bad.
+        QTest::newRow("hand: translation by the one house between, 2 for house 3")
+            << Mothers{1111, 1112, 2111, 1221} << 3 << "translation 2-2"
+            << "bad";
+        // The same across the ring: Amissio in house 12, between house 11 and house 1, beside
+        // a translation by a pair, Cauda draconis in houses 2 and 10.
+        QTest::newRow("hand: translation by the one house between, 12 for house 11")
+            << Mothers{1111, 1112, 1211, 2221} << 11 << "translation 2-10; translation 12-12"
+            << "good";
         // By hand: Puella (house 1) and Coniunctio (house 7) appear nowhere else: denial.
         QTest::newRow("hand: denial") << Mothers{1211, 1212, 2112, 2112} << 7 << "denial"
                                       << "good";
@@ -219,24 +229,25 @@ private slots:
         QTest::addColumn<QString>("natures"); // past, future, judge
         QTest::addColumn<int>("leaning");     // 1 favourable, -1 unfavourable, 0 divided
         QTest::addColumn<bool>("unclear");
+        QTest::addColumn<bool>("against");    // both witnesses of the judge's opposite nature
         QTest::addColumn<int>("reconciler7"); // judge + figure of house 7, 0 if none
 
         // Caput draconis and Albus give Acquisitio: all fortunate, a clear judge.
         QTest::newRow("all good") << Mothers{2222, 2121, 1112, 1122} << "good good good" << 1
-                                  << false << 0;
+                                  << false << false << 0;
         // Carcer and Amissio give Fortuna maior: a good judge from two bad witnesses.
         QTest::newRow("good judge, both witnesses against it")
-            << Mothers{1211, 2121, 2221, 2112} << "bad bad good" << -1 << true << 2212;
+            << Mothers{1211, 2121, 2221, 2112} << "bad bad good" << -1 << true << true << 2212;
         // Rubeus and Albus give Coniunctio: an indifferent judge, witnesses divided. The
         // reconciler for house 7 (Albus): Coniunctio + Albus = Rubeus.
         QTest::newRow("indifferent judge, divided witnesses")
-            << Mothers{2112, 1221, 2212, 1221} << "bad good mixed" << 0 << true << 2122;
+            << Mothers{2112, 1221, 2212, 1221} << "bad good mixed" << 0 << true << false << 2122;
         // Fortuna minor and Acquisitio give Carcer: a bad judge from good witnesses.
         QTest::newRow("bad judge, both witnesses for the matter")
-            << Mothers{1212, 2122, 2121, 2111} << "good good bad" << 1 << true << 1122;
+            << Mothers{1212, 2122, 2121, 2111} << "good good bad" << 1 << true << true << 1122;
         // Via and Amissio give Acquisitio: good judge, an indifferent and a bad witness.
         QTest::newRow("good judge, leaning unfavourable, clear")
-            << Mothers{1211, 1212, 2122, 1212} << "mixed bad good" << -1 << false << 0;
+            << Mothers{1211, 1212, 2122, 1212} << "mixed bad good" << -1 << false << false << 0;
     }
     void court()
     {
@@ -244,6 +255,7 @@ private slots:
         QFETCH(QString, natures);
         QFETCH(int, leaning);
         QFETCH(bool, unclear);
+        QFETCH(bool, against);
         QFETCH(int, reconciler7);
         const HouseCodes codes = chartOf(mothers);
         const Court c = judgeCourt(codes);
@@ -256,6 +268,7 @@ private slots:
                                                : Leaning::Divided;
         QCOMPARE(c.witnesses, expected);
         QCOMPARE(c.unclear, unclear);
+        QCOMPARE(c.against, against);
         // The judge is the sum of the witnesses: the derivation holds in every chart here.
         QCOMPARE(addCodes(c.past, c.future), c.judge);
         const Reconciler r = findReconciler(codes, c, 7);
@@ -371,8 +384,11 @@ private slots:
         QTest::addColumn<QString>("judgeTitle");
         QTest::newRow("hrv") << "hrv" << QString::fromUtf8("Mala sreća")
                              << QString::fromUtf8("Velika sreća") << "Sudac";
-        QTest::newRow("germ") << "germ" << QString::fromUtf8("Kleines Glück")
-                              << QString::fromUtf8("Großes Glück") << "Richter";
+        // German sentences take the Latin names, which read right in every case.
+        QTest::newRow("germ") << "germ"
+                              << "Fortuna minor"
+                              << "Fortuna maior"
+                              << "Richter";
         QTest::newRow("engl") << "engl"
                               << "Lesser Fortune"
                               << "Greater Fortune"
@@ -405,6 +421,91 @@ private slots:
         QCOMPARE(unchosen[3].paragraphs, sections[3].paragraphs);
     }
 
+    void courtSentencesFollowTheRule_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<Mothers>("mothers");
+        QTest::addColumn<QStringList>("keys"); // the verdict and what follows it, in order
+        struct Case {
+            const char* name;
+            Mothers mothers;
+            QStringList keys;
+        };
+        const Case cases[] = {
+            // Fortuna maior judging Carcer and Amissio: the judge is opposed, not "success comes".
+            {"good judge, both witnesses against it",
+             {1211, 2121, 2221, 2112},
+             {"verdict good opposed", "judge unclear"}},
+            // Carcer judging Fortuna minor and Acquisitio.
+            {"bad judge, both witnesses for the matter",
+             {1212, 2122, 2121, 2111},
+             {"verdict bad opposed", "judge unclear"}},
+            // Acquisitio judging Via and Amissio: the witnesses only lean against it, and the
+            // judge decides.
+            {"good judge, witnesses leaning against it",
+             {1211, 1212, 2122, 1212},
+             {"verdict good unfavourable", "reconciler clear"}},
+            {"indifferent judge",
+             {2112, 1221, 2212, 1221},
+             {"verdict mixed divided", "judge unclear"}},
+        };
+        for (const char* language : {"hrv", "germ", "engl"})
+            for (const Case& c : cases)
+                QTest::addRow("%s: %s", language, c.name) << language << c.mothers << c.keys;
+    }
+    void courtSentencesFollowTheRule()
+    {
+        QFETCH(QString, language);
+        QFETCH(Mothers, mothers);
+        QFETCH(QStringList, keys);
+        const auto& t = analysistext::AnalysisTexts::of(language);
+        const HouseCodes codes = chartOf(mothers);
+        const auto sections = analysistext::compose(codes, analyse(codes, 7), language);
+        const QStringList court = sections[1].paragraphs;
+        QCOMPARE(court.size(), keys.first() == "verdict good unfavourable" ? 3 : 4);
+        const FigureCode judge = codes[14];
+        const QString judgeName = language == "germ"
+                                      ? FigureTable::latinName(judge, LatinPlace::Cave)
+                                      : FigureTable::name(judge, language);
+        QCOMPARE(court[2], t.get(keys[0]).arg(judgeName));
+        if (keys[1] == "judge unclear") {
+            QCOMPARE(court[3], t.get("judge unclear"));
+            QVERIFY(!sections[2].paragraphs.contains(t.get("reconciler clear")));
+        } else {
+            QCOMPARE(sections[2].paragraphs, QStringList{t.get("reconciler clear")});
+        }
+    }
+
+    void translationBetweenNamesTheOneHouse_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("hrv") << "hrv";
+        QTest::newRow("germ") << "germ";
+        QTest::newRow("engl") << "engl";
+    }
+    void translationBetweenNamesTheOneHouse()
+    {
+        // Puer alone in house 2, between house 1 and house 3: one sentence names it and both
+        // houses, not a pair of houses that does not exist.
+        QFETCH(QString, language);
+        const auto& t = analysistext::AnalysisTexts::of(language);
+        const HouseCodes codes = chartOf({1111, 1112, 2111, 1221});
+        const auto sections = analysistext::compose(codes, analyse(codes, 3), language);
+        const QString puer = language == "germ" ? FigureTable::latinName(1121, LatinPlace::Cave)
+                                                : FigureTable::name(1121, language);
+        QCOMPARE(sections[0].paragraphs[1], t.get("translation between").arg(puer, "2", "3"));
+    }
+
+    void germanSentencesNameFiguresInLatin()
+    {
+        // Populus in house 1, asked about oneself: its German caption is "People", which must
+        // not stand in a German sentence; one-word names such as Via read as Latin names.
+        const HouseCodes codes = chartOf({2222, 2121, 1112, 1122});
+        const QString text = analysistext::reportText(codes, 1, "germ");
+        QVERIFY2(!text.contains("People"), qPrintable(text));
+        QVERIFY2(text.contains("Die Figur dort, Populus,"), qPrintable(text));
+    }
+
     void window()
     {
         setLanguage("germ");
@@ -424,8 +525,8 @@ private slots:
 
         w->chooseHouse(7);
         QCOMPARE(testsupport::app().program.analysisShownFor(codes), 7);
-        // Coniunctio + Albus (house 7) = Rubeus, "Rotkopf".
-        QVERIFY(w->analysisText()->toPlainText().contains("Rotkopf"));
+        // Coniunctio + Albus (house 7) = Rubeus, by its Latin name in German sentences.
+        QVERIFY(w->analysisText()->toPlainText().contains("den Versöhner Rubeus"));
         // Opening again for another chart reuses the window and keeps the choice.
         const HouseCodes other = chartOf({1122, 1111, 2211, 1122});
         QCOMPARE(testsupport::app().program.openAnalysis(other), w);
