@@ -5,8 +5,11 @@
 #include "usercopy.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <QTimer>
 
@@ -120,6 +123,97 @@ void retry()
     if (g_pending.empty() && g_retry) g_retry->stop();
 }
 
+// Readings still waiting when the program ends are kept beside the journal, one a line, and
+// written at the next start: "chart|cave <tab> msecs <tab> language <tab> mode or cave number
+// <tab> codes or answer <tab> question (escaped), if any".
+QString carriedPath()
+{
+    return path() + QStringLiteral(".waiting");
+}
+
+QString escaped(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+    return out;
+}
+
+QString unescaped(const QString& text)
+{
+    QString out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('\\') || i + 1 == text.size()) {
+            out += text[i];
+            continue;
+        }
+        const QChar next = text[++i];
+        out += next == QLatin1Char('t')   ? QChar('\t')
+               : next == QLatin1Char('n') ? QChar('\n')
+                                          : next;
+    }
+    return out;
+}
+
+bool carryOver()
+{
+    QByteArray lines;
+    for (const Pending& p : g_pending) {
+        QStringList fields;
+        if (p.chart) {
+            QStringList codes;
+            for (FigureCode c : p.chart->codes)
+                codes << QString::number(c);
+            fields << QStringLiteral("chart") << QString::number(p.chart->when.toMSecsSinceEpoch())
+                   << p.chart->language << QString::number(p.chart->mode)
+                   << codes.join(QLatin1Char(' '));
+        } else {
+            fields << QStringLiteral("cave") << QString::number(p.cave->when.toMSecsSinceEpoch())
+                   << p.cave->language << QString::number(p.cave->figureNumber)
+                   << QString::number(p.cave->answer);
+        }
+        if (p.question) fields << escaped(*p.question);
+        lines += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    }
+    QFile old(carriedPath());
+    if (old.open(QIODevice::ReadOnly)) lines.prepend(old.readAll());
+    // Unbuffered, so that a full disk shows in the write and not only, unnoticed, at commit.
+    QSaveFile file(carriedPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(lines) == lines.size() && file.commit();
+}
+
+// Readings kept by an earlier run, written now; false when there were none.
+int writeCarried(Journal& j)
+{
+    QFile file(carriedPath());
+    if (!file.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    file.close();
+    int written = 0;
+    for (const QByteArray& line : lines) {
+        const QStringList f = QString::fromUtf8(line).split(QLatin1Char('\t'));
+        if (f.size() < 5) continue;
+        const QDateTime when = QDateTime::fromMSecsSinceEpoch(f[1].toLongLong());
+        qint64 id = 0;
+        if (f[0] == QLatin1String("chart")) {
+            std::array<FigureCode, 15> codes{};
+            const QStringList parts = f[4].split(QLatin1Char(' '));
+            for (int h = 0; h < 15 && h < parts.size(); ++h)
+                codes[h] = FigureCode(parts[h].toInt());
+            id = j.recordChart(when, f[2], f[3].toInt(), codes);
+        } else {
+            id = j.recordCave(when, f[2], f[3].toInt(), f[4].toInt());
+        }
+        if (!id) return -1; // still held or failing: kept for another start
+        if (f.size() > 5) j.setQuestion(id, unescaped(f[5]));
+        ++written;
+    }
+    QFile::remove(carriedPath());
+    return written;
+}
+
 template <typename Reading> qint64 record(const Reading& reading)
 {
     Journal* j = journal();
@@ -214,8 +308,15 @@ Journal* journal()
                                 "Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe."))
                      .arg(shown));
         g_toldReadOnly = true;
-    } else if (SettingsStore::read(kStartedKey).isEmpty()) {
-        SettingsStore::write(kStartedKey, QStringLiteral("1"));
+    } else {
+        if (SettingsStore::read(kStartedKey).isEmpty())
+            SettingsStore::write(kStartedKey, QStringLiteral("1"));
+        if (const int carried = writeCarried(*g_journal); carried > 0)
+            tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+                                              "Čitanja iz prošlog rada, koja je drugi program "
+                                              "tada držao zauzetima, sada su upisana u dnevnik: "
+                                              "%1."))
+                     .arg(carried));
     }
     return g_journal.get();
 }
@@ -283,6 +384,11 @@ void finishNow(int busyWaitMs)
     // The program ends: one more wait for the lock, then whatever is still waiting is told.
     writePending(busyWaitMs);
     if (g_pending.empty()) return;
+    // Nothing is lost: what is still waiting is written at the next start (and said then).
+    if (carryOver()) {
+        g_pending.clear();
+        return;
+    }
     tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
                                       "Čitanja koja nisu upisana u dnevnik jer ga drugi program "
                                       "drži zauzetim: %1.\n%2"))

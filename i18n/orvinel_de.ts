@@ -670,6 +670,10 @@ Ein neues Tagebuch wurde begonnen.</translation>
         <translation>Deutungen, die nicht in das Tagebuch geschrieben wurden, weil ein anderes Programm es belegt: %1.
 %2</translation>
     </message>
+    <message>
+        <source>Čitanja iz prošlog rada, koja je drugi program tada držao zauzetima, sada su upisana u dnevnik: %1.</source>
+        <translation>Deutungen der letzten Sitzung, die damals ein anderes Programm belegt hielt, sind jetzt in das Tagebuch geschrieben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::rtfViewer</name>

@@ -670,6 +670,10 @@ A new journal has been started.</translation>
         <translation>Readings not written to the journal because another program holds it: %1.
 %2</translation>
     </message>
+    <message>
+        <source>Čitanja iz prošlog rada, koja je drugi program tada držao zauzetima, sada su upisana u dnevnik: %1.</source>
+        <translation>Readings of the last session, which another program was holding up then, are written to the journal now: %1.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::rtfViewer</name>

@@ -670,6 +670,10 @@ Započet je novi dnevnik.</translation>
         <translation>Čitanja koja nisu upisana u dnevnik jer ga drugi program drži zauzetim: %1.
 %2</translation>
     </message>
+    <message>
+        <source>Čitanja iz prošlog rada, koja je drugi program tada držao zauzetima, sada su upisana u dnevnik: %1.</source>
+        <translation>Čitanja iz prošlog rada, koja je drugi program tada držao zauzetima, sada su upisana u dnevnik: %1.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::rtfViewer</name>

@@ -385,13 +385,21 @@ private slots:
             QCOMPARE(journal.entry(list[0].id)->question, std::optional<QString>("Sun?"));
             QVERIFY(told_.isEmpty());
         } else {
+            // The program ends with the lock still held: the readings are kept for the next
+            // start, which writes them with their question and says so.
             programjournal::finishNow(1);
             QCOMPARE(programjournal::waiting(), 0);
-            QCOMPARE(told_.size(), 1);
-            QVERIFY2(told_[0].startsWith("Readings not written to the journal because another "
-                                         "program holds it: 2."),
-                     qPrintable(told_[0]));
+            QVERIFY(told_.isEmpty());
             sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
+            programjournal::close(); // the next start
+            QVERIFY(programjournal::journal());
+            QCOMPARE(told_.size(), 1);
+            QVERIFY2(told_[0].endsWith("are written to the journal now: 2."), qPrintable(told_[0]));
+            const QList<JournalEntry> list = programJournal().list();
+            QCOMPARE(list.size(), 2);
+            QCOMPARE(list[1].kind, JournalEntry::Kind::Chart);
+            QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
+            QCOMPARE(list[0].caveNumber, 5);
         }
         sqlite3_close(other);
         programjournal::setRetryInterval(programjournal::kRetryInterval);
