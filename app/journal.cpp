@@ -320,7 +320,6 @@ bool Journal::change(sqlite::Statement& stmt)
         lastFailureBusy_ = sqlitecheck::isBusy(rc);
         return false;
     }
-    ++changes_;
     Q_EMIT changed();
     return true;
 }
@@ -406,13 +405,6 @@ int Journal::count() const
 {
     int rc = SQLITE_OK;
     return int(scalar(db_.get(), "select count(*) from entries", &rc));
-}
-
-qint64 Journal::version() const
-{
-    int rc = SQLITE_OK;
-    // data_version moves with the commits of other connections, the counter with our own.
-    return (scalar(db_.get(), "pragma data_version", &rc) << 32) + changes_;
 }
 
 } // namespace orvinel

@@ -79,8 +79,6 @@ public:
     QList<JournalEntry> list() const;
     std::optional<JournalEntry> entry(qint64 id) const;
     int count() const;
-    // Changes whenever the journal changed, by this program or another one.
-    qint64 version() const;
 
     // The reason of the last failed change, and whether another program's lock was the cause.
     QString lastError() const { return lastError_; }
@@ -101,7 +99,6 @@ private:
     bool lastFailureBusy_ = false;
     bool readOnly_ = false;
     quint64 device_ = 0, inode_ = 0; // the file opened
-    qint64 changes_ = 0;
     sqlite::Statement begin_;
     sqlite::Statement commit_;
     sqlite::Statement rollback_;

@@ -41,7 +41,6 @@ Program::~Program()
 void Program::Main()
 {
     geoman::readSettings();
-    Q_EMIT started();
     if (options_.intro)
         showIntro();
     else if (openReadingDatabaseOrQuit())
@@ -88,11 +87,6 @@ geomancija* Program::mainWindow() const
 void Program::setMainWindow(geomancija* window)
 {
     main_ = window;
-}
-
-anima* Program::intro() const
-{
-    return intro_;
 }
 
 void Program::stopIntroMusic()

@@ -58,7 +58,6 @@ public:
     geomancija* mainWindow() const;
     void setMainWindow(geomancija* window); // a main window says it is there
 
-    anima* intro() const;
     // Makes an intro window the program's own (start-up makes one; tests give one with a music
     // device of their own): it hands over to the main window at its end.
     void setIntro(anima* intro);
@@ -108,10 +107,6 @@ public:
     // asked finishes with the question's safe answer, and the saves follow once the main loop
     // has ended.
     void end(Ending how);
-
-Q_SIGNALS:
-    // Each run of start-up, the first and those of language changes.
-    void started();
 
 protected:
     // Start-up's last step: the intro window, which hands over to the main window.
