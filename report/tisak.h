@@ -22,9 +22,19 @@ bool printerInstalled();
 TargetDevice SetupTargetDevice(QTextEdit* control, QPrinter* printer, int leftMargin,
                                int rightMargin, int topMargin, int bottomMargin);
 
+// Why printing stopped.
+enum class PrintFailure {
+    None,
+    NoPrinter,      // the system has no printer
+    PrinterStopped, // its queue is stopped or the printer reports an error
+    JobRefused,     // the print job could not be started
+    Interrupted,    // a page could not be started
+    PaperTooSmall,  // the margins leave no room on the paper
+};
+
 // Prints the whole document with margins measured from the paper's edges. False when
-// printing is not possible or fails on the way.
+// printing is not possible or fails on the way, with the reason in failure.
 bool PrintRichText(const QTextDocument* document, QPrinter* printer, int leftMargin, int topMargin,
-                   int rightMargin, int bottomMargin);
+                   int rightMargin, int bottomMargin, PrintFailure* failure = nullptr);
 
 } // namespace orvinel::tisak

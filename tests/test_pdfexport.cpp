@@ -124,6 +124,68 @@ private slots:
         QVERIFY(m.captured(2).toDouble() >= 72 && m.captured(2).toDouble() < 72 + 40);
     }
 
+    // The text layer holds each line once, also around the page breaks.
+    void noLineTwice()
+    {
+        auto w = viewer("engl");
+        for (int p = 0; p < 60; ++p) {
+            QStringList words;
+            for (int k = 0; k < 40; ++k)
+                words << QString("w%1x%2").arg(p).arg(k);
+            w->insertText(words.join(' ') + '\n');
+        }
+        const QString path = dir_.filePath("lines.pdf");
+        QVERIFY(w->exportToPdf(path));
+        const QString text = run("pdftotext", {path, "-"});
+        if (text.isEmpty()) QSKIP("pdftotext is not installed");
+        QStringList lines = text.split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts);
+        QVERIFY(lines.size() > 100);
+        QStringList seen;
+        for (const QString& line : lines) {
+            QVERIFY2(!seen.contains(line), qPrintable("twice: " + line));
+            seen << line;
+        }
+        QVERIFY(text.contains("w0x0") && text.contains("w59x39"));
+        QVERIFY(run("pdfinfo", {path}).contains(QRegularExpression("Pages:\\s+[2-9]")));
+    }
+
+    // No page ends with a heading: it goes over with its text. Sections of different lengths
+    // put headings at many places of the page.
+    void headingsStayWithTheirText_data()
+    {
+        QTest::addColumn<int>("shift");
+        for (int shift = 0; shift < 6; ++shift)
+            QTest::addRow("shift %d", shift) << shift;
+    }
+    void headingsStayWithTheirText()
+    {
+        QFETCH(int, shift);
+        auto w = viewer("engl");
+        for (int i = 0; i < shift; ++i)
+            w->insertText(QString("Opening line %1\n").arg(i));
+        for (int s = 0; s < 30; ++s) {
+            w->insertText(QString("\nHeading %1\n").arg(s));
+            w->insertText(QString("section %1 text ").arg(s).repeated(12 + 7 * (s % 4)) + '\n');
+        }
+        const QString path = dir_.filePath("headings.pdf");
+        QVERIFY(w->exportToPdf(path));
+        const QString info = run("pdfinfo", {path});
+        if (info.isEmpty()) QSKIP("pdfinfo is not installed");
+        const int pages = QRegularExpression("Pages:\\s+(\\d+)").match(info).captured(1).toInt();
+        QVERIFY(pages >= 2);
+        int headings = 0;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = run(
+                "pdftotext", {"-f", QString::number(page), "-l", QString::number(page), path, "-"});
+            const QStringList lines = text.split(QRegularExpression("[\n\f]"), Qt::SkipEmptyParts);
+            QVERIFY(!lines.isEmpty());
+            QVERIFY2(!lines.last().startsWith("Heading"),
+                     qPrintable(QString("page %1 ends with %2").arg(page).arg(lines.last())));
+            headings += lines.filter(QRegularExpression("^Heading \\d+$")).size();
+        }
+        QCOMPARE(headings, 30);
+    }
+
     void replacesAnExistingFile()
     {
         const QString path = dir_.filePath("again.pdf");
