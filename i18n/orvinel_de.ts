@@ -65,6 +65,46 @@ Die Datei %2 ersetzen?</translation>
         <source>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</source>
         <translation>Die Datei %1 hat mehr als %2 Zeichen Text und kann nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>Tekst je promijenjen. Pohraniti promjene?</source>
+        <translation>Der Text wurde geändert. Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Pohrani</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Odbaci</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Nijedan pisač nije instaliran.</source>
+        <translation>Es ist kein Drucker installiert.</translation>
+    </message>
+    <message>
+        <source>Pisač %1 je zaustavljen ili javlja grešku.</source>
+        <translation>Der Drucker %1 ist angehalten oder meldet einen Fehler.</translation>
+    </message>
+    <message>
+        <source>Pisač %1 nije prihvatio posao ispisa.</source>
+        <translation>Der Drucker %1 hat den Druckauftrag nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>Ispis na pisaču %1 je prekinut.</source>
+        <translation>Der Druck auf %1 wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Papir pisača %1 premalen je za rubove od jednog inča.</source>
+        <translation>Das Papier des Druckers %1 ist zu klein für Ränder von einem Zoll.</translation>
+    </message>
+    <message>
+        <source>Dokument možete izvesti naredbom „%1“ i otisnuti PDF datoteku na drugom mjestu.</source>
+        <translation>Sie können das Dokument mit „%1“ exportieren und die PDF-Datei anderswo drucken.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>

@@ -65,6 +65,46 @@ Replace the file %2?</translation>
         <source>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</source>
         <translation>The file %1 has more than %2 characters of text and cannot be opened.</translation>
     </message>
+    <message>
+        <source>Tekst je promijenjen. Pohraniti promjene?</source>
+        <translation>The text has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Pohrani</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Odbaci</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nijedan pisač nije instaliran.</source>
+        <translation>No printer is installed.</translation>
+    </message>
+    <message>
+        <source>Pisač %1 je zaustavljen ili javlja grešku.</source>
+        <translation>The printer %1 is stopped or reports an error.</translation>
+    </message>
+    <message>
+        <source>Pisač %1 nije prihvatio posao ispisa.</source>
+        <translation>The printer %1 did not accept the print job.</translation>
+    </message>
+    <message>
+        <source>Ispis na pisaču %1 je prekinut.</source>
+        <translation>Printing on %1 was interrupted.</translation>
+    </message>
+    <message>
+        <source>Papir pisača %1 premalen je za rubove od jednog inča.</source>
+        <translation>The paper of printer %1 is too small for margins of one inch.</translation>
+    </message>
+    <message>
+        <source>Dokument možete izvesti naredbom „%1“ i otisnuti PDF datoteku na drugom mjestu.</source>
+        <translation>You can export the document with “%1” and print the PDF file elsewhere.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>

@@ -65,6 +65,46 @@ Zamijeniti datoteku %2?</translation>
         <source>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</source>
         <translation>Datoteka %1 ima više od %2 znakova teksta i ne može se otvoriti.</translation>
     </message>
+    <message>
+        <source>Tekst je promijenjen. Pohraniti promjene?</source>
+        <translation>Tekst je promijenjen. Pohraniti promjene?</translation>
+    </message>
+    <message>
+        <source>Pohrani</source>
+        <translation>Pohrani</translation>
+    </message>
+    <message>
+        <source>Odbaci</source>
+        <translation>Odbaci</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Nijedan pisač nije instaliran.</source>
+        <translation>Nijedan pisač nije instaliran.</translation>
+    </message>
+    <message>
+        <source>Pisač %1 je zaustavljen ili javlja grešku.</source>
+        <translation>Pisač %1 je zaustavljen ili javlja grešku.</translation>
+    </message>
+    <message>
+        <source>Pisač %1 nije prihvatio posao ispisa.</source>
+        <translation>Pisač %1 nije prihvatio posao ispisa.</translation>
+    </message>
+    <message>
+        <source>Ispis na pisaču %1 je prekinut.</source>
+        <translation>Ispis na pisaču %1 je prekinut.</translation>
+    </message>
+    <message>
+        <source>Papir pisača %1 premalen je za rubove od jednog inča.</source>
+        <translation>Papir pisača %1 premalen je za rubove od jednog inča.</translation>
+    </message>
+    <message>
+        <source>Dokument možete izvesti naredbom „%1“ i otisnuti PDF datoteku na drugom mjestu.</source>
+        <translation>Dokument možete izvesti naredbom „%1“ i otisnuti PDF datoteku na drugom mjestu.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::AnalysisWindow</name>

@@ -9,9 +9,10 @@
 namespace orvinel
 {
 
-void writeCaveReport(ReportDocument& document, const QString& answer, const QString& date,
+bool writeCaveReport(ReportDocument& document, const QString& answer, const QString& date,
                      const CaveSketch& sketch, const QString& text)
 {
+    if (!document.mayDiscardText()) return false;
     const QString br = QStringLiteral("\n");
     document.setInsertionSize(12);
     document.setDocumentCharset(238);
@@ -22,6 +23,7 @@ void writeCaveReport(ReportDocument& document, const QString& answer, const QStr
     if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->clear();
     document.setText(document.text() + br + text);
     document.setDrawingFace(drawingAt, int(sketch.picture.size()));
+    return true;
 }
 
 } // namespace orvinel

@@ -18,6 +18,8 @@ public:
     virtual void insertText(const QString& text) = 0; // after the selected text, which stays
     virtual QString text() const = 0;
     virtual void setText(const QString& text) = 0;
+    // Asked before a report replaces the whole text; false when the text must stay.
+    virtual bool mayDiscardText() { return true; }
     virtual void setDocumentCharset(int charset) = 0;
     virtual void setDocumentFace(const QString& face) = 0;
 

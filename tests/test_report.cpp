@@ -1,8 +1,11 @@
+#include "cavereading.h"
+#include "cavereport.h"
 #include "chartreport.h"
 #include "fonts.h"
 #include "geoman.h"
 #include "geomancija.h"
 #include "languagelayer.h"
+#include "pdfexport.h"
 #include "randomsource.h"
 #include "rtf.h"
 #include "rtfviewer.h"
@@ -13,9 +16,11 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileDialog>
 #include <QFontInfo>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -39,6 +44,39 @@ void answerNextMessageBox(QMessageBox::StandardButton button, QString* text)
             box->button(button) ? box->button(button)->click() : box->accept();
         }
     });
+}
+
+// Answers the file dialog that opens next with the file, and keeps the folder and the name it
+// suggested.
+void answerNextFileDialog(const QString& path, QString* suggested = nullptr)
+{
+    QTimer::singleShot(0, [path, suggested] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return answerNextFileDialog(path, suggested); // not up yet
+        if (suggested) *suggested = dialog->selectedFiles().value(0);
+        dialog->selectFile(path);
+        static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+    });
+}
+
+// Answers the unsaved-text question with the button, and the file dialog after Save with path.
+void answerUnsavedText(QMessageBox::StandardButton button, QString* text,
+                       const QString& path = QString())
+{
+    QTimer::singleShot(0, [button, text, path] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != "unsavedText") return;
+        *text = box->text();
+        if (button == QMessageBox::Save) answerNextFileDialog(path);
+        box->button(button)->click();
+    });
+}
+
+// Text typed as the user types it.
+void type(rtfViewer& w, const QString& text)
+{
+    w.box()->setFocus();
+    QTest::keyClicks(w.box(), text);
 }
 
 std::unique_ptr<rtfViewer> viewer(const QString& language)
@@ -414,6 +452,9 @@ private slots:
         QTest::newRow("no match") << "xx"
                                   << "There is a file with the same name. Overwrite?"
                                   << "Error! It is not possible to print!";
+        QTest::newRow("germ") << "germ"
+                              << "Die Datei mit diesem Namen ist schon vorhanden! Überschreiben?"
+                              << "Fehler. Drucken ist nicht möglich!";
     }
     void messagesFollowTheLanguage()
     {
@@ -432,8 +473,237 @@ private slots:
             answerNextMessageBox(QMessageBox::Ok, &message);
             QPrinter none;
             QVERIFY(!w->print(&none));
-            QCOMPARE(message, printFailed);
+            // The failure as it always stood, then why, then where else the document can go.
+            const QStringList parts = message.split("\n\n");
+            QCOMPARE(parts.size(), 3);
+            QCOMPARE(parts[0], printFailed);
+            QCOMPARE(parts[1],
+                     rtfViewer::printFailureMessage(int(tisak::PrintFailure::NoPrinter), QString())
+                         .split("\n\n")
+                         .at(1));
+            QVERIFY2(parts[2].contains(pdfexport::command()), qPrintable(parts[2]));
         }
+    }
+
+    void printFailureReasons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("hint");
+        using F = tisak::PrintFailure;
+        QTest::newRow("hrv, none") << "hrv" << int(F::NoPrinter) << "Nijedan pisač nije instaliran."
+                                   << "Dokument možete izvesti naredbom „Izvoz u PDF“ i otisnuti "
+                                      "PDF datoteku na drugom mjestu.";
+        QTest::newRow("germ, stopped")
+            << "germ" << int(F::PrinterStopped)
+            << "Der Drucker Laser ist angehalten oder meldet einen Fehler."
+            << "Sie können das Dokument mit „Als PDF exportieren“ exportieren und die PDF-Datei "
+               "anderswo drucken.";
+        QTest::newRow("engl, refused")
+            << "engl" << int(F::JobRefused) << "The printer Laser did not accept the print job."
+            << "You can export the document with “Export as PDF” and print the PDF file "
+               "elsewhere.";
+    }
+    void printFailureReasons()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+        QFETCH(QString, hint);
+        setLanguage(language);
+        const QStringList parts = rtfViewer::printFailureMessage(failure, "Laser").split("\n\n");
+        QCOMPARE(parts.mid(1), (QStringList{reason, hint}));
+    }
+
+    void undoAndRedo_data()
+    {
+        QTest::addColumn<QKeySequence>("redo");
+        QTest::newRow("Ctrl+Shift+Z") << QKeySequence("Ctrl+Shift+Z");
+        QTest::newRow("Ctrl+Y") << QKeySequence("Ctrl+Y");
+    }
+    void undoAndRedo()
+    {
+        QFETCH(QKeySequence, redo);
+        auto w = viewer("engl");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        w->insertText("report");
+        QVERIFY(!w->changedByUser());
+        w->box()->selectAll();
+        type(*w, "x");
+        QCOMPARE(w->text(), QString("x"));
+        QVERIFY(w->changedByUser());
+        QTest::keySequence(w->box(), QKeySequence("Ctrl+Z"));
+        QCOMPARE(w->text(), QString("\nreport"));
+        QVERIFY(!w->changedByUser()); // back where the program left it
+        QTest::keySequence(w->box(), redo);
+        QCOMPARE(w->text(), QString("x"));
+        QVERIFY(w->changedByUser());
+    }
+
+    // Closing a text the user changed asks first; what the program wrote closes silently.
+    void closingAskedOnlyForUsersChanges_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<bool>("closes");
+        const QString en = "The text has changed. Save the changes?";
+        QTest::newRow("untouched report")
+            << "engl" << false << int(QMessageBox::Cancel) << "" << true;
+        QTest::newRow("discard") << "engl" << true << int(QMessageBox::Discard) << en << true;
+        QTest::newRow("cancel") << "germ" << true << int(QMessageBox::Cancel)
+                                << "Der Text wurde geändert. Änderungen speichern?" << false;
+        QTest::newRow("save") << "hrv" << true << int(QMessageBox::Save)
+                              << "Tekst je promijenjen. Pohraniti promjene?" << true;
+    }
+    void closingAskedOnlyForUsersChanges()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, typed);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(bool, closes);
+        QPointer<rtfViewer> w = viewer(language).release();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.data()));
+        w->insertText("report");
+        if (typed) {
+            w->box()->selectAll();
+            type(*w, "mine");
+        }
+        const QString path = dir_.filePath("closing-" + language + ".rtf");
+        QString asked;
+        answerUnsavedText(QMessageBox::StandardButton(answer), &asked, path);
+        w->close();
+        QCOMPARE(asked, question);
+        if (closes) {
+            QTRY_VERIFY(!w);
+        } else {
+            QVERIFY(w && w->isVisible());
+            QCOMPARE(w->text(), QString("mine"));
+            delete w.data();
+        }
+        if (answer == QMessageBox::Save) {
+            QFile saved(path);
+            QVERIFY(saved.open(QIODevice::ReadOnly));
+            QVERIFY(saved.readAll().contains("mine"));
+        }
+    }
+
+    // A cave report replaces the whole text: only once the user let a changed text go.
+    void reportReplacingChangedText()
+    {
+        auto w = viewer("engl");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        type(*w, "my notes");
+        CaveSketch sketch;
+        sketch.picture = "  * \n  * \n  * \n  * ";
+        sketch.name = "Via";
+        QString asked;
+        answerUnsavedText(QMessageBox::Cancel, &asked);
+        QVERIFY(!writeCaveReport(*w, "Q", "1/1/2027", sketch, "answer"));
+        QVERIFY(!asked.isEmpty());
+        QCOMPARE(w->text(), QString("\nmy notes"));
+
+        asked.clear();
+        answerUnsavedText(QMessageBox::Discard, &asked);
+        QVERIFY(writeCaveReport(*w, "Q", "1/1/2027", sketch, "answer"));
+        QVERIFY(!asked.isEmpty());
+        QVERIFY(w->text().endsWith("Via\nanswer"));
+        QVERIFY(!w->changedByUser()); // the new report is the program's: it closes silently
+        // and the next report asks nothing
+        asked.clear();
+        answerUnsavedText(QMessageBox::Cancel, &asked);
+        QVERIFY(writeCaveReport(*w, "Q2", "1/1/2027", sketch, "again"));
+        QApplication::processEvents();
+        QVERIFY(asked.isEmpty());
+    }
+
+    // A report, and a file opened, start at the top and wrap at the window's width, even in a
+    // small window.
+    void documentStartsAtTopAndWraps()
+    {
+        auto w = viewer("engl");
+        w->resize(500, 400);
+        const QString line = QString("word ").repeated(60);
+        for (int i = 0; i < 80; ++i)
+            w->insertText(QString("Line %1 %2\n").arg(i).arg(line));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::processEvents();
+        QCOMPARE(w->box()->lineWrapMode(), QTextEdit::WidgetWidth);
+        QVERIFY(w->box()->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(w->box()->verticalScrollBar()->value(), 0);
+        QCOMPARE(w->box()->horizontalScrollBar()->maximum(), 0);
+
+        // Another report into the open window: still at the top.
+        w->insertText("the end\n");
+        QApplication::processEvents();
+        QCOMPARE(w->box()->verticalScrollBar()->value(), 0);
+
+        const QString path = dir_.filePath("long.rtf");
+        QVERIFY(w->saveToFile(path));
+        auto other = viewer("engl");
+        other->resize(500, 400);
+        other->show();
+        QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+        QVERIFY(other->loadFile(path));
+        QApplication::processEvents();
+        QCOMPARE(other->box()->verticalScrollBar()->value(), 0);
+        QCOMPARE(other->box()->horizontalScrollBar()->maximum(), 0);
+    }
+
+    void suggestedNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        const QString today = QDate::currentDate().toString(Qt::ISODate);
+        QTest::newRow("report") << "\n\nsituation (13.12.2026.)\n\nHouse 1"
+                                << "Orvinel " + today + " situation.rtf";
+        QTest::newRow("no question") << "\n"
+                                     << "Orvinel " + today + ".rtf";
+        QTest::newRow("no file name characters")
+            << "\nWill I go to A/B: yes or no? (12/13/2026)\n"
+            << "Orvinel " + today + " Will I go to AB yes or no.rtf";
+    }
+    void suggestedNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        auto w = viewer("engl");
+        w->setText(text);
+        QCOMPARE(w->suggestedName(".rtf"), name);
+    }
+
+    // The save dialog suggests the name in the last folder used, kept for the next start; a
+    // saved file names the window.
+    void fileDialogsRememberTheFolder()
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "geomancija", "geomancija")
+            .remove(QString("Opcije/") + rtfViewer::kLastFolderKey);
+        QDir(dir_.path()).mkpath("kept");
+        const QString folder = QFileInfo(dir_.filePath("kept")).canonicalFilePath();
+        auto w = viewer("engl");
+        w->insertText("situation (13.12.2026)\n");
+        QString suggested;
+        answerNextFileDialog(folder + "/mine.rtf", &suggested);
+        const QString name = w->suggestedName(".rtf");
+        QVERIFY(w->save());
+        QCOMPARE(QFileInfo(suggested).fileName(), name);
+        QVERIFY2(name.endsWith(" situation.rtf"), qPrintable(name));
+        QCOMPARE(QFileInfo(suggested).absolutePath(), QDir::tempPath()); // the start folder
+        QCOMPARE(w->windowTitle(), QString("mine.rtf - Print"));
+
+        auto next = viewer("germ"); // as at the next start
+        QCOMPARE(next->startFolder(), folder);
+        QVERIFY(next->loadFile(folder + "/mine.rtf"));
+        QCOMPARE(next->windowTitle(), QString("mine.rtf - Drucken"));
+        QCOMPARE(next->suggestedName(".pdf"), QString("mine.pdf"));
     }
 
     // The menu's Open reads on a thread of its own: meanwhile the window and its document
@@ -557,7 +827,9 @@ private slots:
             answerNextMessageBox(QMessageBox::Ok, &message);
             QPrinter none;
             QVERIFY(!w->print(&none));
-            QCOMPARE(message, QString::fromUtf8("Fehler. Drucken ist nicht möglich!"));
+            QVERIFY(
+                message.startsWith(QString::fromUtf8("Fehler. Drucken ist nicht möglich!\n\n")));
+            QVERIFY(message.contains(QString::fromUtf8("„Als PDF exportieren“")));
         }
     }
 };

@@ -5,10 +5,13 @@
 #include "placement.h"
 #include "rtf.h"
 #include "savefile.h"
+#include "settingsstore.h"
 #include "tisak.h"
 #include "twips.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,7 +21,10 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QThread>
 
@@ -48,6 +54,29 @@ QString windowMessage(const char* source)
 
 } // namespace
 
+// Around every write of the program's: what it writes into an untouched document leaves it
+// untouched (a report the user did not change closes without a question), and the reader
+// starts at the top, not where the writing ended.
+class rtfViewer::ProgramWrite
+{
+public:
+    explicit ProgramWrite(rtfViewer& window)
+        : window_(window), untouched_(!window.box1_->document()->isModified())
+    {
+    }
+    ~ProgramWrite()
+    {
+        if (untouched_) window_.box1_->document()->setModified(false);
+        window_.showTop();
+    }
+    ProgramWrite(const ProgramWrite&) = delete;
+    ProgramWrite& operator=(const ProgramWrite&) = delete;
+
+private:
+    rtfViewer& window_;
+    bool untouched_;
+};
+
 rtfViewer::rtfViewer(Setup setup, QWidget* parent) : QMainWindow(parent), setup_(std::move(setup))
 {
     setObjectName(QStringLiteral("rtfViewer"));
@@ -73,7 +102,12 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent) : QMainWindow(parent), setup_
     design.setPointSizeF(9.75);
     design.setBold(true);
     box1_->setFont(design);
-    box1_->document()->setUndoRedoEnabled(false);
+    // Ctrl+Y redoes as well as the desktop's own redo key.
+    auto* redo = new QAction(box1_);
+    redo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Y));
+    redo->setShortcutContext(Qt::WidgetShortcut);
+    box1_->addAction(redo);
+    connect(redo, &QAction::triggered, box1_, &QTextEdit::redo);
 
     auto command = [this](const char* name, const QString& caption, auto slot,
                           QKeySequence::StandardKey key) {
@@ -101,11 +135,9 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent) : QMainWindow(parent), setup_
     setDocumentFace(setup_.sharedFont.family());
     setInsertionFace(QStringLiteral("Arial"));
     setInsertionSize(10);
-    {
-        QPrinter printer;
-        printer.setPageOrientation(QPageLayout::Portrait);
-        tisak::SetupTargetDevice(box1_, &printer, 360, 360, 360, 360);
-    }
+    // On screen the lines wrap at the window's width, whatever the printer's page; printing
+    // and the PDF lay the text out on the page themselves.
+    box1_->setLineWrapMode(QTextEdit::WidgetWidth);
     insertText(QStringLiteral("\n"));
     for (QAction* a : {mnuOtvor_, mnuSpeich_, mnuPrint_, mnuClose_})
         a->setStatusTip(a->text());
@@ -123,6 +155,60 @@ void rtfViewer::resizeEvent(QResizeEvent* event)
     label1_->resize(size(W - 200), label1_->height());
     box1_->resize(size(W - 700), size(H - 1100));
     label1_->resize(label1_->width(), size(H - 200));
+}
+
+void rtfViewer::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    showTop(); // laid out anew for the window's size, the text still starts at the top
+}
+
+void rtfViewer::showTop()
+{
+    box1_->verticalScrollBar()->setValue(0);
+    box1_->horizontalScrollBar()->setValue(0);
+}
+
+bool rtfViewer::changedByUser() const
+{
+    return box1_->document()->isModified();
+}
+
+bool rtfViewer::mayDiscardText()
+{
+    if (!changedByUser()) return true;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                    "Tekst je promijenjen. Pohraniti promjene?")),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setObjectName(QStringLiteral("unsavedText"));
+    box.button(QMessageBox::Save)
+        ->setText(windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Pohrani")));
+    box.button(QMessageBox::Discard)
+        ->setText(windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Odbaci")));
+    box.button(QMessageBox::Cancel)
+        ->setText(windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Odustani")));
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return save();
+    case QMessageBox::Discard:
+        // What the program writes next is its own again.
+        box1_->document()->setModified(false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void rtfViewer::closeEvent(QCloseEvent* event)
+{
+    if (!mayDiscardText()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void rtfViewer::setInsertionSize(double points)
@@ -143,6 +229,7 @@ QString rtfViewer::selectedText() const
 void rtfViewer::insertText(const QString& text)
 {
     // The selection is replaced by itself followed by the new text.
+    ProgramWrite write(*this);
     QTextCursor cursor = box1_->textCursor();
     const QString selected = selectedText();
     cursor.insertText(selected + text);
@@ -156,7 +243,9 @@ QString rtfViewer::text() const
 
 void rtfViewer::setText(const QString& text)
 {
+    ProgramWrite write(*this);
     box1_->setPlainText(text);
+    setFileName(QString()); // no longer the file it was
 }
 
 void rtfViewer::setDocumentCharset(int charset)
@@ -181,6 +270,7 @@ static QTextCharFormat drawingFormat()
 
 void rtfViewer::insertDrawing(const QString& text)
 {
+    ProgramWrite write(*this);
     const QTextCharFormat insertion = box1_->currentCharFormat();
     box1_->mergeCurrentCharFormat(drawingFormat());
     insertText(text);
@@ -189,6 +279,7 @@ void rtfViewer::insertDrawing(const QString& text)
 
 void rtfViewer::setDrawingFace(int position, int length)
 {
+    ProgramWrite write(*this);
     QTextCursor cursor(box1_->document());
     cursor.setPosition(position);
     cursor.setPosition(position + length, QTextCursor::KeepAnchor);
@@ -342,7 +433,9 @@ bool rtfViewer::loadFile(const QString& path)
     const std::atomic<bool> never{false};
     ReadFile read = readFile(path, never);
     if (!read.document) tellRefusal(path, int(read.refusal), read.reason);
-    return takeDocument(read.document.release(), read.splitParagraphs);
+    if (!takeDocument(read.document.release(), read.splitParagraphs)) return false;
+    setFileName(path);
+    return true;
 }
 
 void rtfViewer::openFile(const QString& path)
@@ -375,7 +468,7 @@ void rtfViewer::openFile(const QString& path)
         openingState_.reset();
         ReadFile& read = opening->read;
         if (!read.document) tellRefusal(path, int(read.refusal), read.reason);
-        takeDocument(read.document.release(), read.splitParagraphs);
+        if (takeDocument(read.document.release(), read.splitParagraphs)) setFileName(path);
     });
     opening_->start();
 }
@@ -437,7 +530,10 @@ bool rtfViewer::takeDocument(QTextDocument* document, int splitParagraphs)
     if (!document) return false;
     // The box owns the document from now on and deletes the one it showed before.
     document->setParent(box1_);
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
     box1_->setDocument(document);
+    showTop();
     if (splitParagraphs > 0) {
         // Said without holding anything up: the document is there to be read.
         auto* box = new QMessageBox(
@@ -463,7 +559,51 @@ bool rtfViewer::saveToFile(const QString& path)
     rtf::WriteOptions options;
     options.charset = charset_;
     const QString failure = saveFile(path, rtf::write(*box1_->document(), options));
-    return failure.isEmpty() || saveFailed(path, failure);
+    if (!failure.isEmpty()) return saveFailed(path, failure);
+    box1_->document()->setModified(false);
+    setFileName(path);
+    return true;
+}
+
+void rtfViewer::setFileName(const QString& path)
+{
+    fileName_ = path;
+    setWindowTitle(path.isEmpty()
+                       ? tr("Tiskati")
+                       : QFileInfo(path).fileName() + QStringLiteral(" - ") + tr("Tiskati"));
+}
+
+QString rtfViewer::startFolder() const
+{
+    const QString kept = SettingsStore::read(QLatin1String(kLastFolderKey));
+    return !kept.isEmpty() && QFileInfo(kept).isDir() ? kept : setup_.programFolder;
+}
+
+void rtfViewer::rememberFolder(const QString& path)
+{
+    SettingsStore::write(QLatin1String(kLastFolderKey), QFileInfo(path).absolutePath());
+}
+
+QString rtfViewer::suggestedName(const QString& extension) const
+{
+    // A document from a file keeps that file's name.
+    if (!fileName_.isEmpty()) return QFileInfo(fileName_).completeBaseName() + extension;
+    QString question;
+    for (const QString& line : text().split(QLatin1Char('\n'))) {
+        if (!line.trimmed().isEmpty()) {
+            question = line;
+            break;
+        }
+    }
+    // The report's first line is the question followed by the date in brackets; the name
+    // carries the date on its own, and nothing a file name cannot hold.
+    static const QRegularExpression dateInBrackets(QStringLiteral("\\s*\\([^()]*\\)\\s*$"));
+    static const QRegularExpression notInNames(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
+    question.remove(dateInBrackets).remove(notInNames);
+    question = question.simplified().left(60).trimmed();
+    QString name = QStringLiteral("Orvinel ") + QDate::currentDate().toString(Qt::ISODate);
+    if (!question.isEmpty()) name += QLatin1Char(' ') + question;
+    return name + extension;
 }
 
 bool rtfViewer::saveFailed(const QString& path, const QString& why)
@@ -475,12 +615,56 @@ bool rtfViewer::saveFailed(const QString& path, const QString& why)
     return false;
 }
 
+QString rtfViewer::printFailureMessage(int failure, const QString& printerName)
+{
+    QString reason;
+    switch (tisak::PrintFailure(failure)) {
+    case tisak::PrintFailure::None:
+        break;
+    case tisak::PrintFailure::NoPrinter:
+        reason =
+            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Nijedan pisač nije instaliran."));
+        break;
+    case tisak::PrintFailure::PrinterStopped:
+        reason = windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                 "Pisač %1 je zaustavljen ili javlja grešku."))
+                     .arg(printerName);
+        break;
+    case tisak::PrintFailure::JobRefused:
+        reason = windowMessage(
+                     QT_TRANSLATE_NOOP("DocumentMessages", "Pisač %1 nije prihvatio posao ispisa."))
+                     .arg(printerName);
+        break;
+    case tisak::PrintFailure::Interrupted:
+        reason =
+            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Ispis na pisaču %1 je prekinut."))
+                .arg(printerName);
+        break;
+    case tisak::PrintFailure::PaperTooSmall:
+        reason = windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                 "Papir pisača %1 premalen je za rubove od "
+                                                 "jednog inča."))
+                     .arg(printerName);
+        break;
+    }
+    QStringList parts{
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Greska! Tiskanje nije moguce!"))};
+    if (!reason.isEmpty()) parts << reason;
+    parts << windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                             "Dokument možete izvesti naredbom „%1“ i otisnuti "
+                                             "PDF datoteku na drugom mjestu."))
+                 .arg(pdfexport::command());
+    return parts.join(QStringLiteral("\n\n"));
+}
+
 bool rtfViewer::print(QPrinter* printer)
 {
-    if (tisak::PrintRichText(box1_->document(), printer, 1440, 1440, 1440, 1440)) return true;
+    tisak::PrintFailure failure = tisak::PrintFailure::None;
+    if (tisak::PrintRichText(box1_->document(), printer, 1440, 1440, 1440, 1440, &failure))
+        return true;
     QMessageBox::critical(
         this, windowTitle(),
-        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Greska! Tiskanje nije moguce!")));
+        printFailureMessage(int(failure), printer ? printer->printerName() : QString()));
     return false;
 }
 
@@ -509,9 +693,12 @@ bool rtfViewer::exportPdfTo(const QString& path)
 QString rtfViewer::askFileToWrite(const QString& filter, const QString& extension)
 {
     // The window asks its own overwrite question, in its language.
-    QString path = QFileDialog::getSaveFileName(this, QString(), setup_.programFolder, filter,
-                                                nullptr, QFileDialog::DontConfirmOverwrite);
-    if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty()) path += extension;
+    QString path = QFileDialog::getSaveFileName(
+        this, QString(), QDir(startFolder()).filePath(suggestedName(extension)), filter, nullptr,
+        QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return path;
+    rememberFolder(path);
+    if (QFileInfo(path).suffix().isEmpty()) path += extension;
     return path;
 }
 
@@ -539,15 +726,18 @@ bool rtfViewer::overwriteConfirmed(const QString& path)
 
 void rtfViewer::open()
 {
+    if (!mayDiscardText()) return;
     const QString path =
-        QFileDialog::getOpenFileName(this, QString(), setup_.programFolder, QLatin1String(kFilter));
-    if (!path.isEmpty()) openFile(path);
+        QFileDialog::getOpenFileName(this, QString(), startFolder(), QLatin1String(kFilter));
+    if (path.isEmpty()) return;
+    rememberFolder(path);
+    openFile(path);
 }
 
-void rtfViewer::save()
+bool rtfViewer::save()
 {
     const QString path = askFileToWrite(QLatin1String(kFilter), QStringLiteral(".rtf"));
-    if (!path.isEmpty()) saveToFile(path);
+    return !path.isEmpty() && saveToFile(path);
 }
 
 void rtfViewer::printDocument()

@@ -26,7 +26,7 @@ class rtfViewer : public QMainWindow, public ReportDocument
 public:
     struct Setup {
         QFont sharedFont;      // its face becomes the document font's
-        QString programFolder; // where the file dialogs start
+        QString programFolder; // where the file dialogs start before the user chose a folder
     };
     explicit rtfViewer(Setup setup, QWidget* parent = nullptr);
     ~rtfViewer() override;
@@ -66,6 +66,9 @@ public:
     // Asks the overwrite question for an existing file; a failed write shows why.
     bool saveToFile(const QString& path);
     bool print(QPrinter* printer);
+    // The print failure message: the failure itself, its reason (a tisak::PrintFailure) and
+    // where else the document can go.
+    static QString printFailureMessage(int failure, const QString& printerName);
     // The document as a PDF laid out as it prints; a failure says why and keeps an old file.
     bool exportToPdf(const QString& path);
     // Export as the menu does it after its dialog: the overwrite or link question first.
@@ -73,16 +76,38 @@ public:
 
     QTextEdit* box() const { return box1_; }
 
+    // Whether the user changed the text since the program wrote it, or since it was opened or
+    // saved; what the program writes into an untouched document leaves it untouched.
+    bool changedByUser() const;
+    // Before the text is replaced or the window closes: a text the user changed is saved,
+    // discarded or kept as the user answers. False when it stays (Cancel, or a failed save).
+    bool mayDiscardText() override;
+
+    // The folder a file dialog starts in: the last one the user chose, kept across starts.
+    QString startFolder() const;
+    // The name a save dialog suggests: the document's first line (the report's question) and
+    // today's date.
+    QString suggestedName(const QString& extension) const;
+    static constexpr char kLastFolderKey[] = "dokumentMapa";
+
 public Q_SLOTS:
     void open();          // mnuOtvor
-    void save();          // mnuSpeich
+    bool save();          // mnuSpeich; false when nothing was saved
     void printDocument(); // mnuPrint
     void exportPdf();     // mnuPdf: asks for the file
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // Around every write of the program's: the text starts at the top and an untouched
+    // document stays untouched.
+    class ProgramWrite;
+    void showTop();
+    void rememberFolder(const QString& path);
+    void setFileName(const QString& path); // the window's title names the file
     bool takeDocument(QTextDocument* document, int splitParagraphs);
     // A file to write, from the file dialog, with the extension added when it has none;
     // empty when the user cancelled.
@@ -92,6 +117,7 @@ private:
     bool saveFailed(const QString& path, const QString& why); // tells why; false
 
     Setup setup_;
+    QString fileName_; // the file last saved or opened, for the title
     int charset_ = 0;
     QLabel* label1_ = nullptr;
     QTextEdit* box1_ = nullptr;
