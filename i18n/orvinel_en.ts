@@ -241,6 +241,18 @@ The window stays open with your note. Try again later; if you close the window a
         <source>... ili nas posjetite u Internetu:</source>
         <translation>... or visit us in Internet:</translation>
     </message>
+    <message>
+        <source>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</source>
+        <translation>No mail program is set up. Write to us at:
+%1</translation>
+    </message>
+    <message>
+        <source>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</source>
+        <translation>No web browser is set up. You find the page at:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Preglednik</name>

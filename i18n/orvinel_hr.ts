@@ -241,6 +241,18 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
         <source>... ili nas posjetite u Internetu:</source>
         <translation>... ili nas posjetite u Internetu:</translation>
     </message>
+    <message>
+        <source>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</source>
+        <translation>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</translation>
+    </message>
+    <message>
+        <source>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</source>
+        <translation>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Preglednik</name>

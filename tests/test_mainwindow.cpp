@@ -114,11 +114,22 @@ private slots:
                                              << "Image1"
                                              << ""
                                              << "Viewer";
-        QTest::newRow("hrv witness of the past, tooltip about the future")
-            << "hrv"
-            << "lijeviSvjedok"
-            << "Svjedok prošlosti"
-            << "Utjecaj buducih dogadjaja";
+        QTest::newRow("hrv witness of the past") << "hrv"
+                                                 << "lijeviSvjedok"
+                                                 << "Svjedok prošlosti"
+                                                 << "Utjecaj proteklih dogadjaja";
+        QTest::newRow("hrv witness of the future") << "hrv"
+                                                   << "desnisvjedok"
+                                                   << "Svjedok budućnosti"
+                                                   << "Utjecaj buducih dogadjaja";
+        QTest::newRow("engl witness of the past") << "engl"
+                                                  << "lijeviSvjedok"
+                                                  << "Testimony of the past"
+                                                  << "Influence of the past events";
+        QTest::newRow("germ witness of the future") << "germ"
+                                                    << "desnisvjedok"
+                                                    << "Zeuge der Zukunft"
+                                                    << "Einfluß der Zukunft, Zukunftsereignisse";
         QTest::newRow("engl house 6 meaning ends with a quote")
             << "engl"
             << "infozoD(6)"
