@@ -624,6 +624,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 
 Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen Augenblicken noch einmal.</translation>
     </message>
+    <message>
+        <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
+        <translation>Die Namen der Figuren stehen jetzt in der Schrift &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::pdfexport</name>

@@ -624,6 +624,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 
 If another program is using the file just now, try again in a few moments.</translation>
     </message>
+    <message>
+        <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
+        <translation>The names of the figures are now written in the font &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::pdfexport</name>

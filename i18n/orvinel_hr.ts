@@ -624,6 +624,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 
 Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenutaka.</translation>
     </message>
+    <message>
+        <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
+        <translation>Imena figura sada se pišu fontom &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::pdfexport</name>

@@ -196,6 +196,19 @@ private slots:
         QVERIFY(!none->texts().houseWord);
     }
 
+    void fontFixSaysWhatItDid()
+    {
+        auto hrv = open("hrv");
+        const QString face = shared().sharedFont.font.family();
+        auto& dialogs = testsupport::app().dialogs;
+        dialogs.told.clear();
+        action(hrv.get(), "mnuFont")->trigger();
+        QCOMPARE(dialogs.told,
+                 QStringList{QString("Imena figura sada se pišu fontom \"%1\".").arg(face)});
+        for (int h = 1; h <= 15; ++h)
+            QCOMPARE(find<QLabel>(hrv.get(), QString("Label%1").arg(h))->font().family(), face);
+    }
+
     // No menu entry hides behind the bar's overflow button, in any language.
     void menuBarFits_data()
     {
