@@ -281,6 +281,18 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
         <source>... ili nas posjetite u Internetu:</source>
         <translation>... oder besuchen Sie uns im Internet:</translation>
     </message>
+    <message>
+        <source>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</source>
+        <translation>Es ist kein E-Mail-Programm eingerichtet. Schreiben Sie uns an:
+%1</translation>
+    </message>
+    <message>
+        <source>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</source>
+        <translation>Es ist kein Webbrowser eingerichtet. Die Seite finden Sie unter:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Preglednik</name>
@@ -651,6 +663,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 %2
 
 Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen Augenblicken noch einmal.</translation>
+    </message>
+    <message>
+        <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
+        <translation>Die Namen der Figuren stehen jetzt in der Schrift &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

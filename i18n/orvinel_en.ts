@@ -281,6 +281,18 @@ The window stays open with your note. Try again later; if you close the window a
         <source>... ili nas posjetite u Internetu:</source>
         <translation>... or visit us in Internet:</translation>
     </message>
+    <message>
+        <source>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</source>
+        <translation>No mail program is set up. Write to us at:
+%1</translation>
+    </message>
+    <message>
+        <source>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</source>
+        <translation>No web browser is set up. You find the page at:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Preglednik</name>
@@ -651,6 +663,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 %2
 
 If another program is using the file just now, try again in a few moments.</translation>
+    </message>
+    <message>
+        <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
+        <translation>The names of the figures are now written in the font &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,18 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
         <source>... ili nas posjetite u Internetu:</source>
         <translation>... ili nas posjetite u Internetu:</translation>
     </message>
+    <message>
+        <source>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</source>
+        <translation>Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:
+%1</translation>
+    </message>
+    <message>
+        <source>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</source>
+        <translation>Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Preglednik</name>
@@ -651,6 +663,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 %2
 
 Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenutaka.</translation>
+    </message>
+    <message>
+        <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
+        <translation>Imena figura sada se pišu fontom &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -230,6 +230,38 @@ private slots:
         QCOMPARE(message.contains("\"posta\""), !opened);
     }
 
+    void nothingToOpenALink_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("mail");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("engl mail, subject left out")
+            << "engl" << true
+            << "No mail program is set up. Write to us at:\ninfo@orvinel.example.net";
+        QTest::newRow("germ web")
+            << "germ" << false
+            << "Es ist kein Webbrowser eingerichtet. Die Seite finden Sie unter:\n"
+               "https://www.example.org/de/";
+        QTest::newRow("hrv web") << "hrv" << false
+                                 << "Nijedan preglednik weba nije postavljen. Stranicu otvorite "
+                                    "na adresi:\nhttps://www.example.org/hr/";
+    }
+    void nothingToOpenALink()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, mail);
+        QFETCH(QString, message);
+        SettingsStore::write("posta", "mailto:info@orvinel.example.net?subject=Orvinel");
+        auto& dialogs = testsupport::app().dialogs;
+        const auto opens = dialogs.url;
+        dialogs.url = [](const QUrl&) { return false; };
+        dialogs.told.clear();
+        auto w = open(language);
+        QTest::mouseClick(mail ? w->mailPicture() : w->webPicture(), Qt::LeftButton);
+        dialogs.url = opens;
+        QCOMPARE(dialogs.told, QStringList{message});
+    }
+
     void registeredAsKontakt()
     {
         QPointer<QWidget> w = testsupport::app().program.contactWindow();

@@ -114,11 +114,22 @@ private slots:
                                              << "Image1"
                                              << ""
                                              << "Viewer";
-        QTest::newRow("hrv witness of the past, tooltip about the future")
-            << "hrv"
-            << "lijeviSvjedok"
-            << "Svjedok prošlosti"
-            << "Utjecaj buducih dogadjaja";
+        QTest::newRow("hrv witness of the past") << "hrv"
+                                                 << "lijeviSvjedok"
+                                                 << "Svjedok prošlosti"
+                                                 << "Utjecaj proteklih dogadjaja";
+        QTest::newRow("hrv witness of the future") << "hrv"
+                                                   << "desnisvjedok"
+                                                   << "Svjedok budućnosti"
+                                                   << "Utjecaj buducih dogadjaja";
+        QTest::newRow("engl witness of the past") << "engl"
+                                                  << "lijeviSvjedok"
+                                                  << "Testimony of the past"
+                                                  << "Influence of the past events";
+        QTest::newRow("germ witness of the future") << "germ"
+                                                    << "desnisvjedok"
+                                                    << "Zeuge der Zukunft"
+                                                    << "Einfluß der Zukunft, Zukunftsereignisse";
         QTest::newRow("engl house 6 meaning ends with a quote")
             << "engl"
             << "infozoD(6)"
@@ -183,6 +194,19 @@ private slots:
         QCOMPARE(action(none.get(), "mnuExit")->text(), QString("Kraj"));
         QVERIFY(!none->texts().missingDatabaseMessage);
         QVERIFY(!none->texts().houseWord);
+    }
+
+    void fontFixSaysWhatItDid()
+    {
+        auto hrv = open("hrv");
+        const QString face = shared().sharedFont.font.family();
+        auto& dialogs = testsupport::app().dialogs;
+        dialogs.told.clear();
+        action(hrv.get(), "mnuFont")->trigger();
+        QCOMPARE(dialogs.told,
+                 QStringList{QString("Imena figura sada se pišu fontom \"%1\".").arg(face)});
+        for (int h = 1; h <= 15; ++h)
+            QCOMPARE(find<QLabel>(hrv.get(), QString("Label%1").arg(h))->font().family(), face);
     }
 
     // No menu entry hides behind the bar's overflow button, in any language.

@@ -555,6 +555,10 @@ void geomancija::fontFix()
     }
     for (int h = 1; h <= 15; ++h)
         setHouseName(h, labels_[h - 1]->text());
+    // The face often is the one the names already had: the user learns what the entry did.
+    program_.dialogs().tell(
+        this, QStringLiteral("Orvinel"),
+        tr("Imena figura sada se pišu fontom \"%1\".").arg(shared().sharedFont.font.family()));
 }
 
 void geomancija::exitProgram()

@@ -50,9 +50,10 @@ void translate(Made& made)
         translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Koncentriraj se na svoje pitanje!"));
     t.tipProblem =
         translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Koncentriraj se na svoj problem!"));
-    t.tipLijevi = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Utjecaj buducih dogadjaja"));
-    t.tipDesni =
+    // The witness of the past speaks of past events, the one of the future of future ones.
+    t.tipLijevi =
         translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Utjecaj proteklih dogadjaja"));
+    t.tipDesni = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Utjecaj buducih dogadjaja"));
     t.tipSudac = translated(QT_TRANSLATE_NOOP("orvinel::geomancija",
                                               "Savjetuje, ukazuje na bitno, daje duhovnu potporu"));
     t.tipImage1 = translated(QT_TRANSLATE_NOOP("orvinel::geomancija", "Preglednik aktivirati"));

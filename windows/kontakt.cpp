@@ -161,6 +161,10 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
     setFixedSize(twips::size(4455, 3150));
 
     badLinkMessage_ = tr("Adresa u postavci \"%2\" nije ispravna pa se ne otvara:\n%1");
+    noMailProgramMessage_ =
+        tr("Nijedan program za e-poštu nije postavljen. Napišite nam na adresu:\n%1");
+    noBrowserMessage_ =
+        tr("Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:\n%1");
 
     // The shared font turns bold for the whole program, as the contact window always did.
     SharedFont& sharedFont = shared().sharedFont;
@@ -293,8 +297,12 @@ void Kontakt::openLink(Link link)
         QMessageBox::warning(
             this, windowTitle(),
             badLinkMessage_.arg(shown, QLatin1String(target(link, shared().languageCode)->key)));
-    } else if (!url.isEmpty()) {
-        dialogs_.openUrl(url);
+    } else if (!url.isEmpty() && !dialogs_.openUrl(url)) {
+        // Nothing on this desktop takes the link: the user gets the address to copy instead.
+        const bool mail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+        const QString shown = mail ? url.path(QUrl::FullyDecoded) : url.toString();
+        dialogs_.tell(this, windowTitle(),
+                      (mail ? noMailProgramMessage_ : noBrowserMessage_).arg(shown));
     }
 }
 

@@ -81,7 +81,9 @@ private:
     LinkButton* image3_ = nullptr;
     QWidget* image1_ = nullptr;
     QPushButton* command1_ = nullptr;
-    QString badLinkMessage_; // %1 the stored address, %2 its setting
+    QString badLinkMessage_;       // %1 the stored address, %2 its setting
+    QString noMailProgramMessage_; // %1 the mail address
+    QString noBrowserMessage_;     // %1 the web address
 };
 
 } // namespace orvinel

@@ -27,6 +27,8 @@ void DesktopDialogs::tell(QWidget* parent, const QString& title, const QString& 
     auto* box = new QMessageBox(QMessageBox::Warning, title, message, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    // What a message names (an address, a file) can be selected and copied.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QTimer::singleShot(0, box, [box] {
         box->show();
         box->raise();
