@@ -474,7 +474,7 @@ void geomancija::newQuestion()
 
 void geomancija::analysisClicked()
 {
-    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this);
+    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this, question_.entry());
 }
 
 void geomancija::mnuTiskClicked()
@@ -540,6 +540,7 @@ void geomancija::changeLanguage(const QString& code)
     // The program starts over in the new language; it must not end in between.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    program_.closeForLanguageChange();
     close();
     program_.Main();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);

@@ -62,6 +62,7 @@ protected:
 
 private:
     void showRow(int row);
+    std::optional<int> analysedHouse() const; // of the entry shown
     void saveNoteIfChanged();
     bool noteChanged() const;
     bool writeNote(QString* reason);
