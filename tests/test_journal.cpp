@@ -772,6 +772,56 @@ private slots:
         closeDocument();
     }
 
+    // Save / Print serves once per chart; the analysis window writes the report with the
+    // analysis whenever asked, for the main window's chart and for a journal entry.
+    void analysisWindowWritesItsReport()
+    {
+        useFreshProgramJournal();
+        testsupport::app().dialogs.text = [](const QString&) { return QString("First?"); };
+        auto main = mainWindow("engl");
+        testsupport::feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        main->mnuTiskClicked();
+        QVERIFY(!documentText().contains("Analysis of the chart"));
+        QVERIFY(!main->mnuTisk()->isEnabled());
+        closeDocument();
+
+        main->mnuAnaliza()->trigger();
+        AnalysisWindow* analysis = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(analysis);
+        QCOMPARE(analysis->reportButton()->text(), QString("Add to report"));
+        analysis->chooseHouse(7);
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Second?"); };
+        analysis->reportButton()->click();
+        QString text = documentText();
+        QVERIFY(text.contains("Second? ("));
+        QVERIFY(text.contains("\nAnalysis of the chart\n"));
+        closeDocument();
+        QCOMPARE(*programJournal().list().value(0).question, QString("Second?"));
+
+        // A new question: the analysis shows a chart the main window no longer has.
+        main->newQuestion();
+        QVERIFY(!analysis->reportButton()->isEnabled());
+
+        JournalWindow w(testsupport::app().program);
+        w.findChild<QPushButton*>("analysis")->click();
+        QVERIFY(analysis->reportButton()->isEnabled());
+        QCOMPARE(analysis->chosenHouse(), 7);
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Third?"); };
+        analysis->reportButton()->click();
+        text = documentText();
+        QVERIFY(text.contains("Third? ("));
+        QVERIFY(text.contains("\nAnalysis of the chart\n"));
+        closeDocument();
+        QCOMPARE(*programJournal().list().value(0).question, QString("Third?"));
+        QCOMPARE(w.cellText(0, 2), QString("Third?"));
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
+        analysis->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
+    }
+
     // An entry of another day reports with its own question and date.
     void reportCarriesTheEntrysDate_data()
     {

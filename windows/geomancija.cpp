@@ -484,8 +484,20 @@ void geomancija::mnuTiskClicked()
         openWindow(program_.documentWindow(), false);
         return;
     }
-    rtfViewer* document = program_.documentWindow();
     mnuTisk_->setEnabled(false);
+    writeReport();
+}
+
+bool geomancija::reportWithAnalysis(const std::array<FigureCode, 15>& codes)
+{
+    if (!board_.textsShown() || codes != houseCodes_) return false;
+    writeReport();
+    return true;
+}
+
+void geomancija::writeReport()
+{
+    rtfViewer* document = program_.documentWindow();
     program_.stopIntroMusic();
     program_.closeIntro();
     document->setInsertionSize(12);

@@ -488,6 +488,27 @@ std::optional<int> JournalWindow::analysedHouse() const
     return now ? now->analysedHouse : shown_->analysedHouse;
 }
 
+void JournalWindow::reportWithAnalysis(qint64 entry)
+{
+    Journal* journal = programjournal::journal();
+    if (!journal) return;
+    if (!shown_ || shown_->id != entry) {
+        const int row = model_->rowOf(entry);
+        if (row < 0) return; // deleted meanwhile
+        select(row);
+    }
+    if (!shown_ || shown_->kind != JournalEntry::Kind::Chart) return;
+    const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"),
+                                                      text(mainWindowTexts().questionPrompt));
+    {
+        const QScopedValueRollback<bool> own(changing_, true);
+        if (journal->setQuestion(entry, answer)) shown_->question = answer;
+    }
+    model_->reset(journal->list());
+    select(model_->rowOf(entry));
+    openReport();
+}
+
 bool JournalWindow::saveNote()
 {
     if (!shown_ || !programjournal::journal()) return false;

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 
 namespace orvinel
 {
@@ -182,9 +183,10 @@ QWidget* Program::openFrom(QWidget* from, QWidget* window)
 AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget* from,
                                       qint64 entry, int house)
 {
-    Q_UNUSED(from); // the chart stays in view: the window opens beside it, centred on the screen
+    // The chart stays in view: the window opens beside it, centred on the screen.
     auto* window = obtain<AnalysisWindow>([this] {
         auto* w = new AnalysisWindow;
+        connect(w, &AnalysisWindow::reportRequested, this, &Program::reportWithAnalysis);
         connect(w, &AnalysisWindow::shown, this,
                 [this](const analysis::HouseCodes& codes, int house) {
                     analysisShown_ = Shown{codes, house};
@@ -198,6 +200,8 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
     window->setChart(codes);
     if (house >= 0) window->chooseHouse(house);
     analysisEntry_ = entry;
+    analysisFrom_ = from;
+    window->reportButton()->setEnabled(true);
     if (entry && recorder_) recorder_->analysisShown(entry, window->chosenHouse());
     window->show();
     window->raise();
@@ -213,6 +217,20 @@ int Program::analysisShownFor(const analysis::HouseCodes& codes) const
 void Program::forgetAnalysis()
 {
     analysisShown_.reset();
+    // The main window's chart is gone: its analysis has no report left to write.
+    if (auto* w = existing<AnalysisWindow>(); w && analysisFrom_ && analysisFrom_ == main_)
+        w->reportButton()->setEnabled(false);
+}
+
+void Program::reportWithAnalysis()
+{
+    auto* w = existing<AnalysisWindow>();
+    if (!w) return;
+    if (auto* journal = qobject_cast<JournalWindow*>(analysisFrom_.data());
+        journal && analysisEntry_)
+        journal->reportWithAnalysis(analysisEntry_);
+    else if (auto* main = qobject_cast<geomancija*>(analysisFrom_.data()))
+        main->reportWithAnalysis(w->codes());
 }
 
 void Program::closeForLanguageChange()

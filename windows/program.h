@@ -99,6 +99,8 @@ public:
     // A new language: the windows that show texts of the old one close (the document window
     // keeps the user's text); the program then starts over.
     void closeForLanguageChange();
+    // The analysis window's "Add to report": the window it was opened from writes the report.
+    void reportWithAnalysis();
 
     // Work that must not be lost when the program ends at once: the settings window's value, the
     // viewer's edit and the journal's note not yet written back.
@@ -135,6 +137,7 @@ private:
     };
     std::optional<Shown> analysisShown_;
     qint64 analysisEntry_ = 0; // the journal's entry of the chart in the analysis, if any
+    QPointer<QWidget> analysisFrom_;
     bool finishing_ = false;
     bool finishPending_ = false;
     bool keptTextsTold_ = false;
