@@ -253,8 +253,8 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     const int columnsWidth = columnWidths[0] + columnWidths[1] + columnWidths[2];
     const int listWidth = columnsWidth + std::max(questionWidth, 150);
     list_->setTextElideMode(Qt::ElideMiddle);
-    list_->setMinimumWidth(columnsWidth + questionWidth + list_->frameWidth() * 2);
-    splitter->setChildrenCollapsible(false);
+    // In a narrow window the list scrolls sideways rather than squeeze the question away.
+    header->setMinimumSectionSize(questionWidth);
     list_->installEventFilter(this);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
