@@ -31,11 +31,12 @@ const char* const kSchema = "create table entries ("
                             " cave_number integer," // cave: figure number 1..16
                             " cave_answer integer," // cave: answer 1..4
                             " question text,"       // null until one is given
-                            " note text not null default '');"
+                            " note text not null default '',"
+                            " analysed_house integer);" // chart: null until analysed
                             "create index entries_by_time on entries (created, id);";
 
 const char* const kColumns =
-    "select id, kind, created, language, mode, codes, cave_number, cave_answer, question";
+    "select id, kind, created, language, mode, codes, cave_number, cave_answer, question, ";
 
 constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
@@ -210,7 +211,17 @@ JournalEntry readEntry(const sqlite::Statement& stmt)
     e.caveNumber = stmt.intAt(6);
     e.caveAnswer = stmt.intAt(7);
     if (!stmt.isNull(8)) e.question = stmt.textAt(8);
+    if (!stmt.isNull(9)) e.analysedHouse = stmt.intAt(9);
     return e;
+}
+
+bool hasColumn(sqlite3* db, const char* name)
+{
+    sqlite::Statement stmt(db, "pragma table_info(entries)");
+    if (!stmt) return false;
+    while (stmt.step() == SQLITE_ROW)
+        if (stmt.textAt(1) == QLatin1String(name)) return true;
+    return false;
 }
 
 } // namespace
@@ -259,6 +270,12 @@ Journal::Journal(sqlite::Connection db, QString path, bool readOnly)
         device_ = info.st_dev;
         inode_ = info.st_ino;
     }
+    houseColumn_ = hasColumn(db_.get(), "analysed_house");
+    // A journal of an older version gets the column; its entries stay as they were.
+    if (!houseColumn_ && !readOnly_)
+        houseColumn_ =
+            sqlite3_exec(db_.get(), "alter table entries add column analysed_house integer",
+                         nullptr, nullptr, nullptr) == SQLITE_OK;
     begin_ = prepare("begin immediate");
     commit_ = prepare("commit");
     rollback_ = prepare("rollback");
@@ -268,6 +285,7 @@ Journal::Journal(sqlite::Connection db, QString path, bool readOnly)
                           "cave_answer) values (?, 1, ?, ?, ?)");
     updateQuestion_ = prepare("update entries set question = ? where id = ?");
     updateNote_ = prepare("update entries set note = ? where id = ?");
+    if (houseColumn_) updateHouse_ = prepare("update entries set analysed_house = ? where id = ?");
     delete_ = prepare("delete from entries where id = ?");
 }
 
@@ -368,6 +386,17 @@ bool Journal::setNote(qint64 id, const QString& note)
     return change(updateNote_) && sqlite3_changes(db_.get()) == 1;
 }
 
+bool Journal::setAnalysedHouse(qint64 id, int house)
+{
+    if (!updateHouse_) {
+        lastError_ = QStringLiteral("the journal has no place for the analysed house");
+        return false;
+    }
+    updateHouse_.bindInt(1, house);
+    updateHouse_.bindInt(2, id);
+    return change(updateHouse_) && sqlite3_changes(db_.get()) == 1;
+}
+
 bool Journal::remove(qint64 id)
 {
     if (!delete_) return false;
@@ -378,7 +407,7 @@ bool Journal::remove(qint64 id)
 QList<JournalEntry> Journal::list() const
 {
     QList<JournalEntry> entries;
-    const QByteArray sql = QByteArray(kColumns) + " from entries order by created desc, id desc";
+    const QByteArray sql = columns() + " from entries order by created desc, id desc";
     sqlite::Statement stmt = prepare(sql.constData());
     if (!stmt) return entries;
     entries.reserve(count());
@@ -389,16 +418,21 @@ QList<JournalEntry> Journal::list() const
 
 std::optional<JournalEntry> Journal::entry(qint64 id) const
 {
-    const QByteArray sql = QByteArray(kColumns) + ", note from entries where id = ?";
+    const QByteArray sql = columns() + ", note from entries where id = ?";
     sqlite::Statement stmt = prepare(sql.constData());
     if (!stmt) return std::nullopt;
     stmt.bindInt(1, id);
     std::optional<JournalEntry> found;
     if (stmt.step() == SQLITE_ROW) {
         found = readEntry(stmt);
-        found->note = stmt.textAt(9);
+        found->note = stmt.textAt(10);
     }
     return found;
+}
+
+QByteArray Journal::columns() const
+{
+    return QByteArray(kColumns) + (houseColumn_ ? "analysed_house" : "null");
 }
 
 int Journal::count() const

@@ -29,6 +29,8 @@ struct JournalEntry {
     int caveAnswer = 0;                 // cave: the answer 1..4
     std::optional<QString> question;    // none until the user gives one for a report
     QString note;                       // what the user wrote about it afterwards
+    std::optional<int> analysedHouse;   // chart: the house last chosen in its analysis (0: none
+                                        // chosen); none while the analysis was never opened
 
     // The judge of a chart, the drawn figure of the cave.
     FigureCode figure() const;
@@ -73,6 +75,7 @@ public:
 
     bool setQuestion(qint64 id, const QString& question);
     bool setNote(qint64 id, const QString& note);
+    bool setAnalysedHouse(qint64 id, int house);
     bool remove(qint64 id);
 
     // All entries, newest first, without their notes (those come with entry()).
@@ -92,12 +95,14 @@ private:
     Journal(sqlite::Connection db, QString path, bool readOnly);
     bool change(sqlite::Statement& stmt);
     sqlite::Statement prepare(const char* sql) const;
+    QByteArray columns() const;
 
     sqlite::Connection db_;
     QString path_;
     QString lastError_;
     bool lastFailureBusy_ = false;
     bool readOnly_ = false;
+    bool houseColumn_ = false;       // journals written before it have no analysed house
     quint64 device_ = 0, inode_ = 0; // the file opened
     sqlite::Statement begin_;
     sqlite::Statement commit_;
@@ -106,6 +111,7 @@ private:
     sqlite::Statement insertCave_;
     sqlite::Statement updateQuestion_;
     sqlite::Statement updateNote_;
+    sqlite::Statement updateHouse_;
     sqlite::Statement delete_;
 };
 

@@ -65,6 +65,7 @@ struct Pending {
     std::optional<ChartRevealed> chart;
     std::optional<CaveAnswered> cave;
     std::optional<QString> question;
+    std::optional<int> analysedHouse;
 };
 std::deque<Pending> g_pending;
 std::map<qint64, qint64> g_writtenAs; // provisional id -> entry
@@ -109,6 +110,7 @@ void writePending(int busyWaitMs)
         if (id) {
             g_writtenAs[p.provisional] = id;
             if (p.question) j->setQuestion(id, *p.question);
+            if (p.analysedHouse) j->setAnalysedHouse(id, *p.analysedHouse);
         } else {
             wasNotWritten(j->lastError());
         }
@@ -334,6 +336,22 @@ class JournalRecorder : public ReadingRecorder
 public:
     qint64 chartRevealed(const ChartRevealed& c) override { return record(c); }
     qint64 caveAnswered(const CaveAnswered& c) override { return record(c); }
+    void analysisShown(qint64 entry, int house) override
+    {
+        if (entry < 0) {
+            for (Pending& p : g_pending)
+                if (p.provisional == entry) {
+                    p.analysedHouse = house;
+                    return;
+                }
+            const auto written = g_writtenAs.find(entry);
+            if (written == g_writtenAs.end()) return;
+            entry = written->second;
+        }
+        // The house is a convenience for the entry's report: a journal that refuses it loses
+        // no reading, so nothing is told.
+        if (Journal* j = journal(); j && !j->readOnly()) j->setAnalysedHouse(entry, house);
+    }
     void questionGiven(qint64 entry, const QString& question) override
     {
         if (entry < 0) {

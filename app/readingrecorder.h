@@ -35,6 +35,12 @@ public:
     virtual qint64 caveAnswered(const CaveAnswered& cave) = 0;
     // The question the user gave for the report of that entry.
     virtual void questionGiven(qint64 entry, const QString& question) = 0;
+    // The house chosen in the analysis of that chart's entry (0: none), each time it changes.
+    virtual void analysisShown(qint64 entry, int house)
+    {
+        Q_UNUSED(entry);
+        Q_UNUSED(house);
+    }
 };
 
 // The question of one reading: given before the reading is recorded (a report written while
@@ -46,6 +52,8 @@ public:
     void reset();
     void recorded(qint64 entry); // the reading's entry, 0 when none was made
     void given(const QString& question);
+    // The reading's entry, 0 while there is none.
+    qint64 entry() const { return entry_; }
 
 private:
     void pass(const QString& question);

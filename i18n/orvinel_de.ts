@@ -120,6 +120,10 @@ Die Datei %2 ersetzen?</translation>
         <source>(još ništa nije odabrano)</source>
         <translation>(noch keine Wahl)</translation>
     </message>
+    <message>
+        <source>Dodaj u izvještaj</source>
+        <translation>Zum Bericht hinzufügen</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Frmboja</name>

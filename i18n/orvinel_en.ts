@@ -120,6 +120,10 @@ Replace the file %2?</translation>
         <source>(još ništa nije odabrano)</source>
         <translation>(nothing chosen yet)</translation>
     </message>
+    <message>
+        <source>Dodaj u izvještaj</source>
+        <translation>Add to report</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Frmboja</name>

@@ -120,6 +120,10 @@ Zamijeniti datoteku %2?</translation>
         <source>(još ništa nije odabrano)</source>
         <translation>(još ništa nije odabrano)</translation>
     </message>
+    <message>
+        <source>Dodaj u izvještaj</source>
+        <translation>Dodaj u izvještaj</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Frmboja</name>

@@ -148,6 +148,51 @@ private slots:
 
     // --- the store ---
 
+    // A journal written before the analysed house was kept opens with its entries, and one that
+    // may be written takes the house from then on.
+    void olderJournalOpens_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("writable") << false;
+        QTest::newRow("read-only") << true;
+    }
+    void olderJournalOpens()
+    {
+        QFETCH(bool, readOnly);
+        const QString path = freshPath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            sqlite3* db = nullptr;
+            QCOMPARE(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+            const char* old =
+                "create table entries (id integer primary key, created integer not null, kind "
+                "integer not null, language text not null, mode integer, codes text, cave_number "
+                "integer, cave_answer integer, question text, note text not null default '');"
+                "create index entries_by_time on entries (created, id);"
+                "pragma application_id = 1330796106; pragma user_version = 1;"
+                "insert into entries (created, kind, language, mode, codes, note) values "
+                "(1600000000000, 0, 'engl', 1, '1 2 3 4 5 6 7 8 9 10 11 12 13 14 15', 'n');";
+            QCOMPARE(sqlite3_exec(db, old, nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(db);
+        }
+        if (readOnly) QFile::setPermissions(path, QFileDevice::ReadOwner);
+        Journal::Opened opened = Journal::open(path);
+        QVERIFY2(opened.journal, qPrintable(opened.reason));
+        QVERIFY(opened.setAside.isEmpty());
+        const QList<JournalEntry> entries = opened.journal->list();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].mode, 1);
+        QVERIFY(!entries[0].analysedHouse);
+        QCOMPARE(opened.journal->entry(entries[0].id)->note, QString("n"));
+        QCOMPARE(opened.journal->setAnalysedHouse(entries[0].id, 5), !readOnly);
+        if (!readOnly) {
+            QCOMPARE(opened.journal->entry(entries[0].id)->analysedHouse, std::optional<int>(5));
+            QCOMPARE(
+                opened.journal->recordChart(QDateTime::currentDateTime(), "engl", 0, kExample) > 0,
+                true);
+        }
+    }
+
     void recordsAndListsNewestFirst()
     {
         auto opened = Journal::open(freshPath());
@@ -675,6 +720,108 @@ private slots:
         opened->close();
     }
 
+    // The house analysed goes with the entry: its report is the one the user saved, and its
+    // analysis opens on that house.
+    void analysedHouseGoesWithTheEntry()
+    {
+        useFreshProgramJournal();
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Move house?"); };
+        auto main = mainWindow("engl");
+        testsupport::feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        main->mnuAnaliza()->trigger();
+        AnalysisWindow* fresh = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(fresh);
+        QCOMPARE(programJournal().list().value(0).analysedHouse, std::optional<int>(0));
+        fresh->chooseHouse(7);
+        main->mnuTiskClicked();
+        const QString savedReport = documentText();
+        QVERIFY(savedReport.contains("\nAnalysis of the chart\n"));
+        closeDocument();
+        fresh->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
+        QCOMPARE(programJournal().list().value(0).analysedHouse, std::optional<int>(7));
+
+        // A chart never analysed reports without it.
+        const qint64 plain = programJournal().recordChart(QDateTime::currentDateTime().addDays(-1),
+                                                          "engl", 0, kExample);
+        QVERIFY(!programJournal().entry(plain)->analysedHouse);
+
+        JournalWindow w(testsupport::app().program);
+        w.select(0);
+        w.openReport();
+        QCOMPARE(documentText(), savedReport);
+        closeDocument();
+        w.findChild<QPushButton*>("analysis")->click();
+        auto* again = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(again);
+        QCOMPARE(again->chosenHouse(), 7);
+        again->chooseHouse(2); // the last choice is the one kept
+        QCOMPARE(programJournal().list().value(0).analysedHouse, std::optional<int>(2));
+        again->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
+
+        w.select(1);
+        QCOMPARE(w.shown()->id, plain);
+        w.openReport();
+        QVERIFY(!documentText().contains("Analysis of the chart"));
+        closeDocument();
+    }
+
+    // Save / Print serves once per chart; the analysis window writes the report with the
+    // analysis whenever asked, for the main window's chart and for a journal entry.
+    void analysisWindowWritesItsReport()
+    {
+        useFreshProgramJournal();
+        testsupport::app().dialogs.text = [](const QString&) { return QString("First?"); };
+        auto main = mainWindow("engl");
+        testsupport::feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        main->mnuTiskClicked();
+        QVERIFY(!documentText().contains("Analysis of the chart"));
+        QVERIFY(!main->mnuTisk()->isEnabled());
+        closeDocument();
+
+        main->mnuAnaliza()->trigger();
+        AnalysisWindow* analysis = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(analysis);
+        QCOMPARE(analysis->reportButton()->text(), QString("Add to report"));
+        analysis->chooseHouse(7);
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Second?"); };
+        analysis->reportButton()->click();
+        QString text = documentText();
+        QVERIFY(text.contains("Second? ("));
+        QVERIFY(text.contains("\nAnalysis of the chart\n"));
+        closeDocument();
+        QCOMPARE(*programJournal().list().value(0).question, QString("Second?"));
+
+        // A new question: the analysis shows a chart the main window no longer has.
+        main->newQuestion();
+        QVERIFY(!analysis->reportButton()->isEnabled());
+
+        JournalWindow w(testsupport::app().program);
+        w.findChild<QPushButton*>("analysis")->click();
+        QVERIFY(analysis->reportButton()->isEnabled());
+        QCOMPARE(analysis->chosenHouse(), 7);
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Third?"); };
+        analysis->reportButton()->click();
+        text = documentText();
+        QVERIFY(text.contains("Third? ("));
+        QVERIFY(text.contains("\nAnalysis of the chart\n"));
+        closeDocument();
+        QCOMPARE(*programJournal().list().value(0).question, QString("Third?"));
+        QCOMPARE(w.cellText(0, 2), QString("Third?"));
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
+        analysis->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
+    }
+
     // An entry of another day reports with its own question and date.
     void reportCarriesTheEntrysDate_data()
     {
@@ -795,8 +942,14 @@ private slots:
         finishReveal(*main);
         QCOMPARE(programJournal().count(), 1);
         const QString englishText = main->tekstGeo(1)->toPlainText();
+        // Windows showing the old language's texts close with the old main window.
+        main->mnuAnaliza()->trigger();
+        QVERIFY(testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.journalWindow()->show();
 
         main->changeLanguage("germ");
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        QTRY_VERIFY(!testsupport::app().program.existing<JournalWindow>());
         QCOMPARE(shared().languageCode, QString("germ"));
         geomancija* german = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())

@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -72,6 +73,17 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     text_->setAccessibleName(tr("Analiza karte"));
     text_->setOpenLinks(false);
     layout->addWidget(text_, 1);
+
+    // Save / Print serves once per chart; here the report with the analysis can be written
+    // whenever the user has looked at it.
+    report_ = new QPushButton(tr("Dodaj u izvještaj"), this);
+    report_->setObjectName(QStringLiteral("AnalysisReport"));
+    report_->setAutoDefault(false);
+    connect(report_, &QPushButton::clicked, this, &AnalysisWindow::reportRequested);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(report_);
+    layout->addLayout(buttons);
 
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     resize(700, 660);

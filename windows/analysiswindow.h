@@ -8,6 +8,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QTextBrowser;
 
 namespace orvinel
@@ -31,6 +32,7 @@ public:
     const analysis::HouseCodes& codes() const { return codes_; }
     QComboBox* houseChoice() const { return choice_; }
     QTextBrowser* analysisText() const { return text_; }
+    QPushButton* reportButton() const { return report_; }
     QLabel* figureLabel(int house) const { return figures_[house - 1]; }
 
     // The main window's menu entry: "Analiza", "Analyse", "Analysis" by the language in force;
@@ -40,6 +42,8 @@ public:
 Q_SIGNALS:
     // The chart on show and the chosen house (0: none), each time either changes.
     void shown(const analysis::HouseCodes& codes, int house);
+    // "Add to report": the chart's report with this analysis into the document window.
+    void reportRequested();
 
 private:
     void refresh();
@@ -50,6 +54,7 @@ private:
     QLabel* choiceLabel_ = nullptr;
     QComboBox* choice_ = nullptr;
     QTextBrowser* text_ = nullptr;
+    QPushButton* report_ = nullptr;
 };
 
 } // namespace orvinel

@@ -474,7 +474,7 @@ void geomancija::newQuestion()
 
 void geomancija::analysisClicked()
 {
-    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this);
+    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this, question_.entry());
 }
 
 void geomancija::mnuTiskClicked()
@@ -484,8 +484,20 @@ void geomancija::mnuTiskClicked()
         openWindow(program_.documentWindow(), false);
         return;
     }
-    rtfViewer* document = program_.documentWindow();
     mnuTisk_->setEnabled(false);
+    writeReport();
+}
+
+bool geomancija::reportWithAnalysis(const std::array<FigureCode, 15>& codes)
+{
+    if (!board_.textsShown() || codes != houseCodes_) return false;
+    writeReport();
+    return true;
+}
+
+void geomancija::writeReport()
+{
+    rtfViewer* document = program_.documentWindow();
     program_.stopIntroMusic();
     program_.closeIntro();
     document->setInsertionSize(12);
@@ -540,6 +552,7 @@ void geomancija::changeLanguage(const QString& code)
     // The program starts over in the new language; it must not end in between.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    program_.closeForLanguageChange();
     close();
     program_.Main();
     QGuiApplication::setQuitOnLastWindowClosed(quitOnClose);

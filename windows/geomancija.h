@@ -64,6 +64,10 @@ public:
     // Save / Print: the chart on the window, with the user's question, into the document
     // window.
     void mnuTiskClicked();
+    // The analysis window's own report: the chart's report with its analysis, asking the
+    // question as Save / Print does, as often as the user likes. False when the chart on the
+    // window is no longer the one analysed.
+    bool reportWithAnalysis(const std::array<FigureCode, 15>& codes);
 
     // The texts of the fifteen houses into their boxes, read in one go; false with the reason
     // (and the boxes as they were) when they cannot all be read.
@@ -77,6 +81,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void writeReport(); // the chart on the window, with the user's question
     void buildControls();
     void buildMenus();
     void applyTexts();

@@ -1,5 +1,6 @@
 #include "journalwindow.h"
 
+#include "analysistext.h"
 #include "analysiswindow.h"
 #include "cavereading.h"
 #include "cavereport.h"
@@ -155,8 +156,9 @@ public:
         case 1:
             return readingName(texts_, e);
         case 2:
-            return e.question && !e.question->trimmed().isEmpty() ? e.question->simplified()
-                                                                  : texts_.noQuestion;
+            if (!e.question || e.question->trimmed().isEmpty()) return texts_.noQuestion;
+            // A long question is cut in its middle on the list; its tip keeps all of it.
+            return role == Qt::ToolTipRole ? *e.question : e.question->simplified();
         default:
             return FigureTable::name(e.figure(), language_);
         }
@@ -244,7 +246,15 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     header->resizeSection(0, columnWidths[0]);
     header->resizeSection(1, columnWidths[1]);
     header->resizeSection(3, columnWidths[2]);
-    const int listWidth = columnWidths[0] + columnWidths[1] + columnWidths[2] + 150;
+    // The question keeps room for a dozen characters or so, even in a small window.
+    const int questionWidth =
+        std::max(metrics.horizontalAdvance(texts_->columns[2]), metrics.averageCharWidth() * 14) +
+        16;
+    const int columnsWidth = columnWidths[0] + columnWidths[1] + columnWidths[2];
+    const int listWidth = columnsWidth + std::max(questionWidth, 150);
+    list_->setTextElideMode(Qt::ElideMiddle);
+    // In a narrow window the list scrolls sideways rather than squeeze the question away.
+    header->setMinimumSectionSize(questionWidth);
     list_->installEventFilter(this);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current, const QModelIndex&) {
@@ -281,7 +291,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     // The whole-chart analysis of a stored chart, as for a fresh one.
     analysis_ = button("analysis", texts_->analysis, [this] {
         if (shown_ && shown_->kind == JournalEntry::Kind::Chart)
-            program_.openAnalysis(shown_->codes, this);
+            program_.openAnalysis(shown_->codes, this, shown_->id, analysedHouse().value_or(0));
     });
     saveNote_ = button("saveNote", texts_->saveNote, [this] { saveNote(); });
     buttons->addStretch();
@@ -461,9 +471,42 @@ void JournalWindow::openReport()
     } else {
         document->setInsertionSize(12);
         FigureSketch sketch;
-        writeChartReport(*document, journalReportInput(e, houseTexts_), answer, date, sketch);
+        ChartReportInput input = journalReportInput(e, houseTexts_);
+        if (const std::optional<int> house = analysedHouse())
+            input.analysis = analysistext::reportText(e.codes, *house, shared().languageCode);
+        writeChartReport(*document, input, answer, date, sketch);
     }
     program_.openFrom(nullptr, document);
+}
+
+std::optional<int> JournalWindow::analysedHouse() const
+{
+    // The analysis may have changed it since the entry was read.
+    Journal* journal = programjournal::journal();
+    if (!shown_ || !journal) return std::nullopt;
+    const std::optional<JournalEntry> now = journal->entry(shown_->id);
+    return now ? now->analysedHouse : shown_->analysedHouse;
+}
+
+void JournalWindow::reportWithAnalysis(qint64 entry)
+{
+    Journal* journal = programjournal::journal();
+    if (!journal) return;
+    if (!shown_ || shown_->id != entry) {
+        const int row = model_->rowOf(entry);
+        if (row < 0) return; // deleted meanwhile
+        select(row);
+    }
+    if (!shown_ || shown_->kind != JournalEntry::Kind::Chart) return;
+    const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"),
+                                                      text(mainWindowTexts().questionPrompt));
+    {
+        const QScopedValueRollback<bool> own(changing_, true);
+        if (journal->setQuestion(entry, answer)) shown_->question = answer;
+    }
+    model_->reset(journal->list());
+    select(model_->rowOf(entry));
+    openReport();
 }
 
 bool JournalWindow::saveNote()

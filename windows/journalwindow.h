@@ -44,7 +44,10 @@ public:
     const std::array<QString, 15>& houseTexts() const { return houseTexts_; }
 
     void select(int row);
-    void openReport();  // Enter
+    void openReport(); // Enter
+    // The analysis window's own report for a chart entry: asks the question as the main window
+    // does, keeps it with the entry and writes the report with the analysis.
+    void reportWithAnalysis(qint64 entry);
     void deleteShown(); // Delete
     bool saveNote();
     // Writes the note if it changed; one the journal refuses is kept for the next start (the
@@ -62,6 +65,7 @@ protected:
 
 private:
     void showRow(int row);
+    std::optional<int> analysedHouse() const; // of the entry shown
     void saveNoteIfChanged();
     bool noteChanged() const;
     bool writeNote(QString* reason);

@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
 
 namespace orvinel
 {
@@ -179,18 +180,29 @@ QWidget* Program::openFrom(QWidget* from, QWidget* window)
     return window;
 }
 
-AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget* from)
+AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget* from,
+                                      qint64 entry, int house)
 {
-    Q_UNUSED(from); // the chart stays in view: the window opens beside it, centred on the screen
+    // The chart stays in view: the window opens beside it, centred on the screen.
     auto* window = obtain<AnalysisWindow>([this] {
         auto* w = new AnalysisWindow;
+        connect(w, &AnalysisWindow::reportRequested, this, &Program::reportWithAnalysis);
         connect(w, &AnalysisWindow::shown, this,
                 [this](const analysis::HouseCodes& codes, int house) {
                     analysisShown_ = Shown{codes, house};
+                    if (analysisEntry_ && recorder_)
+                        recorder_->analysisShown(analysisEntry_, house);
                 });
         return w;
     });
+    // The chart and its house change together: the entry takes only the house of its own chart.
+    analysisEntry_ = 0;
     window->setChart(codes);
+    if (house >= 0) window->chooseHouse(house);
+    analysisEntry_ = entry;
+    analysisFrom_ = from;
+    window->reportButton()->setEnabled(true);
+    if (entry && recorder_) recorder_->analysisShown(entry, window->chosenHouse());
     window->show();
     window->raise();
     window->activateWindow();
@@ -205,6 +217,32 @@ int Program::analysisShownFor(const analysis::HouseCodes& codes) const
 void Program::forgetAnalysis()
 {
     analysisShown_.reset();
+    // The main window's chart is gone: its analysis has no report left to write.
+    if (auto* w = existing<AnalysisWindow>(); w && analysisFrom_ && analysisFrom_ == main_)
+        w->reportButton()->setEnabled(false);
+}
+
+void Program::reportWithAnalysis()
+{
+    auto* w = existing<AnalysisWindow>();
+    if (!w) return;
+    if (auto* journal = qobject_cast<JournalWindow*>(analysisFrom_.data());
+        journal && analysisEntry_)
+        journal->reportWithAnalysis(analysisEntry_);
+    else if (auto* main = qobject_cast<geomancija*>(analysisFrom_.data()))
+        main->reportWithAnalysis(w->codes());
+}
+
+void Program::closeForLanguageChange()
+{
+    flushEdits();
+    forgetAnalysis();
+    for (const QPointer<QWidget>& w : open_) {
+        if (!w || qobject_cast<rtfViewer*>(w.data())) continue;
+        // The main window goes too: a window closing now must not bring it back.
+        if (main_) disconnect(w, &QObject::destroyed, main_, nullptr);
+        w->close();
+    }
 }
 
 void Program::flushEdits()

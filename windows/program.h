@@ -86,13 +86,21 @@ public:
     QWidget* openFrom(QWidget* from, QWidget* window);
 
     // Opens (or brings forward, showing this chart) the analysis of the fifteen codes of houses
-    // 1..15, beside the window `from`.
-    AnalysisWindow* openAnalysis(const analysis::HouseCodes& codes, QWidget* from = nullptr);
+    // 1..15, beside the window `from`. The house chosen there goes to the journal's entry of
+    // the chart (when one is given); house (0..12) chooses one at the start, -1 keeps the
+    // choice on show.
+    AnalysisWindow* openAnalysis(const analysis::HouseCodes& codes, QWidget* from = nullptr,
+                                 qint64 entry = 0, int house = -1);
     // The house chosen in the analysis of these codes, if it was opened for them: -1 when it
     // was not, 0 when it was opened without a choice.
     int analysisShownFor(const analysis::HouseCodes& codes) const;
     // A new question: the analysis of the old chart no longer belongs to a report.
     void forgetAnalysis();
+    // A new language: the windows that show texts of the old one close (the document window
+    // keeps the user's text); the program then starts over.
+    void closeForLanguageChange();
+    // The analysis window's "Add to report": the window it was opened from writes the report.
+    void reportWithAnalysis();
 
     // Work that must not be lost when the program ends at once: the settings window's value, the
     // viewer's edit and the journal's note not yet written back.
@@ -128,6 +136,8 @@ private:
         int quesited = 0;
     };
     std::optional<Shown> analysisShown_;
+    qint64 analysisEntry_ = 0; // the journal's entry of the chart in the analysis, if any
+    QPointer<QWidget> analysisFrom_;
     bool finishing_ = false;
     bool finishPending_ = false;
     bool keptTextsTold_ = false;
