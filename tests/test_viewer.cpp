@@ -671,7 +671,9 @@ private slots:
             QCOMPARE(lefts, lefts.size() == 1 ? QList<int>{32} : (QList<int>{8, 56}));
         }
         QCOMPARE(counts, points);
-        QCOMPARE(rows.begin()->first, caption == "Ammisio" ? 16 : 24);
+        // Every figure at the same height, clear of its caption.
+        QCOMPARE(rows.begin()->first, 24);
+        QVERIFY(rows.begin()->first > box->fontMetrics().height());
     }
 
     void allFiguresKeepTheirSize()

@@ -38,8 +38,6 @@ constexpr int kFrameTops[2] = {120, 2520};
 constexpr int kRowTops[4] = {360, 840, 1320, 1800};
 constexpr int kOneLeft[1] = {480};
 constexpr int kTwoLefts[2] = {120, 840};
-// Ammisio stands a little higher in its frame.
-constexpr int kRaisedRowTops[4] = {240, 720, 1200, 1680};
 
 void paintBackground(QWidget* w)
 {
@@ -76,7 +74,8 @@ frmSveFig::frmSveFig(QWidget* parent) : QWidget(parent, Qt::Window)
         frame->setGeometry(twips::rect(kFrameLefts[f % 8], kFrameTops[f / 8], 1215, 2340));
         frame->setFont(captionFont);
         paintBackground(frame);
-        const int* tops = f == 5 ? kRaisedRowTops : kRowTops;
+        // Every figure at the same height, Ammisio too: raised, its top point met its caption.
+        const int* tops = kRowTops;
         for (int row = 0; row < 4; ++row) {
             const std::span<const int> lefts = figure.rows[row] == 1
                                                    ? std::span<const int>(kOneLeft)
@@ -91,6 +90,5 @@ frmSveFig::frmSveFig(QWidget* parent) : QWidget(parent, Qt::Window)
 
     placement::centre(this);
 }
-
 
 } // namespace orvinel

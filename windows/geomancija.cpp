@@ -43,6 +43,8 @@
 #include <QScreen>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace orvinel
 {
 
@@ -156,6 +158,17 @@ void geomancija::buildControls()
         l->setPalette(p);
         l->hide();
         labels_[h - 1] = l;
+    }
+    // A witness's name goes on one line under its points and its text box, across its quarter,
+    // as the judge's does: beside the points a long name ran over them, and it peeked out
+    // from under the text box while the text was shown.
+    for (int h : {13, 14}) {
+        const int w = picture_->width();
+        const int left = h == 13 ? w / 4 : w / 2;
+        int top = place(chart::houses()[h - 1].text).bottom() + 1;
+        for (const CellShape* cell : cells_[h - 1])
+            top = std::max(top, cell->geometry().bottom() + 1);
+        labels_[h - 1]->setGeometry(left + 2, top, w / 4 - 4, picture_->height() * 3 / 4 - top);
     }
     for (int h = 1; h <= 12; ++h) {
         auto* area = new ClickArea(picture_);
@@ -346,7 +359,9 @@ void geomancija::showPart(ChartBoard::Part part, int house, int cell)
         const auto& c = board_.cell(house, cell);
         CellShape* shape = cells_[house - 1][cell];
         shape->setState(ChartPicture::resolve(c.fill, picture_->palette()), c.lit);
-        shape->setVisible(c.visible);
+        // A point outside the figure is not drawn: on the window-coloured witness it would
+        // stand out as a white dot in an empty place.
+        shape->setVisible(c.visible && c.lit);
         break;
     }
     case ChartBoard::Part::Label: {
