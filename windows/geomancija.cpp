@@ -359,9 +359,11 @@ void geomancija::showPart(ChartBoard::Part part, int house, int cell)
         const auto& c = board_.cell(house, cell);
         CellShape* shape = cells_[house - 1][cell];
         shape->setState(ChartPicture::resolve(c.fill, picture_->palette()), c.lit);
-        // A point outside the figure is not drawn: on the window-coloured witness it would
-        // stand out as a white dot in an empty place.
-        shape->setVisible(c.visible && c.lit);
+        // An unlit cell is shown in its region's colour, so that it cannot be seen. Until the
+        // first new question the witnesses' unlit cells keep the colour they were designed with,
+        // which stands out as a white dot in an empty place: such a cell is not shown.
+        const bool standsOut = !c.lit && !(c.fill == chart::houses()[house - 1].base);
+        shape->setVisible(c.visible && !standsOut);
         break;
     }
     case ChartBoard::Part::Label: {
