@@ -215,6 +215,7 @@ private slots:
         device.close();
         device.waitUntilIdle();
         QVERIFY(!device.isPlaying());
+        QVERIFY(!device.isLoaded());
     }
 };
 

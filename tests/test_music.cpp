@@ -12,6 +12,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <chrono>
+
 #include <cmath>
 
 using namespace orvinel::midi;
@@ -295,6 +297,38 @@ private slots:
         QVERIFY2(r.peak < 1.0, qPrintable(QString::number(r.peak)));
         // Taming the loud passages must not sink the soft ones below hearing.
         QVERIFY2(r.quietest > 0.004, qPrintable(QString::number(r.quietest)));
+    }
+
+    // Synthesiser and soundfont are held only while there is music: the piece opened loads
+    // them, and they go once it has played to its end or the device was closed; the next piece
+    // loads them again. The sound goes to a file, as no sound device need be there.
+    void deviceHoldsTheSoundfontOnlyForMusic()
+    {
+        QTemporaryDir dir;
+        const QString midi = dir.filePath("short.mid");
+        writeSmfFile(parseNoteData("tempo 240\ntrack A\nc4:1\n", "short.txt"), midi.toStdString());
+        orvinel::FluidMusicDevice device(std::chrono::milliseconds(20),
+                                         {"file", QFile::encodeName(dir.filePath("out.wav"))});
+        QVERIFY(!device.isLoaded());
+
+        device.open(midi);
+        device.play();
+        QVERIFY(device.isLoaded());
+        QVERIFY(device.isPlaying());
+        QTRY_VERIFY_WITH_TIMEOUT(!device.isLoaded(), 10000); // played to its end
+
+        device.open(midi);
+        QVERIFY(device.isLoaded());
+        QTest::qWait(100); // opened, not yet played: kept for the play that follows
+        QVERIFY(device.isLoaded());
+        device.play();
+        QVERIFY(device.isPlaying());
+        device.close();
+        QTRY_VERIFY(!device.isLoaded());
+        QVERIFY(!device.isPlaying());
+
+        device.open(dir.filePath("missing.mid"));
+        QVERIFY(!device.isLoaded());
     }
 };
 

@@ -59,12 +59,19 @@ public:
             renderer.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
             p.end();
             QMetaObject::invokeMethod(qApp, [self, image] {
-                if (self) {
+                if (self && !self->done_) {
                     self->image_ = image;
                     self->update();
                 }
             });
         });
+    }
+
+    // The intro has ended and is never shown again: the picture need not stay in memory.
+    void letGo()
+    {
+        done_ = true;
+        image_ = QImage();
     }
 
 protected:
@@ -77,6 +84,7 @@ protected:
 
 private:
     QImage image_;
+    bool done_ = false;
 };
 
 } // namespace
@@ -172,6 +180,7 @@ void anima::syncTimers()
 void anima::finish()
 {
     hide();
+    static_cast<PictureBox*>(picture_)->letGo();
     Q_EMIT finished();
 }
 

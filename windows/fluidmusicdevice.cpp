@@ -18,9 +18,9 @@ void silenceFluidSynth()
         fluid_set_log_function(level, nullptr, nullptr);
 }
 
-std::vector<const char*> availableDrivers()
+std::vector<QByteArray> availableDrivers()
 {
-    std::vector<const char*> drivers;
+    std::vector<QByteArray> drivers;
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (qEnvironmentVariableIsSet("PULSE_SERVER") ||
         (!runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/pulse/native"))))
@@ -36,31 +36,43 @@ std::vector<const char*> availableDrivers()
 } // namespace
 
 struct FluidMusicDevice::Engine {
+    explicit Engine(const Output& output) : output(output) {}
+    ~Engine() { release(); }
+
+    const Output& output;
     fluid_settings_t* settings = nullptr;
     fluid_synth_t* synth = nullptr;
     fluid_audio_driver_t* driver = nullptr;
     fluid_player_t* player = nullptr;
-    bool started = false; // synth and driver tried once
-    bool ready = false;   // a soundfont and a sound device are there
 
-    void start()
+    bool loaded() const { return synth != nullptr; }
+
+    // Synthesiser, soundfont and sound device; false, holding nothing, when one is missing.
+    // Without a sound device the soundfont is not even read.
+    bool load()
     {
-        started = true;
+        if (driver) return true;
+        const std::vector<QByteArray> drivers =
+            output.driver.isEmpty() ? availableDrivers() : std::vector{output.driver};
         const QString soundfont = systemSoundfont();
-        if (soundfont.isEmpty()) return;
+        if (drivers.empty() || soundfont.isEmpty()) return false;
         settings = new_fluid_settings();
         applySynthSettings(settings);
+        if (!output.file.isEmpty())
+            fluid_settings_setstr(settings, "audio.file.name", output.file.constData());
         synth = new_fluid_synth(settings);
-        if (fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) == FLUID_FAILED)
-            return;
-        // Only drivers whose device is there are tried: the sound libraries print their own
-        // complaints about missing devices, which the user should not see.
-        for (const char* name : availableDrivers()) {
-            fluid_settings_setstr(settings, "audio.driver", name);
-            driver = new_fluid_audio_driver(settings, synth);
-            if (driver) break;
+        if (fluid_synth_sfload(synth, QFile::encodeName(soundfont).constData(), 1) !=
+            FLUID_FAILED) {
+            // Only drivers whose device is there are tried: the sound libraries print their
+            // own complaints about missing devices, which the user should not see.
+            for (const QByteArray& name : drivers) {
+                fluid_settings_setstr(settings, "audio.driver", name.constData());
+                driver = new_fluid_audio_driver(settings, synth);
+                if (driver) break;
+            }
         }
-        ready = driver != nullptr;
+        if (!driver) release();
+        return driver != nullptr;
     }
 
     void closePlayer()
@@ -73,16 +85,28 @@ struct FluidMusicDevice::Engine {
         fluid_synth_all_sounds_off(synth, -1);
     }
 
-    ~Engine()
+    void release()
     {
         closePlayer();
         if (driver) delete_fluid_audio_driver(driver);
         if (synth) delete_fluid_synth(synth);
         if (settings) delete_fluid_settings(settings);
+        driver = nullptr;
+        synth = nullptr;
+        settings = nullptr;
+    }
+
+    // After a quiet while: nothing playing (a piece opened but not yet played still counts).
+    void releaseIfSilent()
+    {
+        if (!player || fluid_player_get_status(player) == FLUID_PLAYER_DONE) release();
     }
 };
 
-FluidMusicDevice::FluidMusicDevice() : worker_([this] { run(); }) {}
+FluidMusicDevice::FluidMusicDevice(std::chrono::milliseconds releaseAfter, Output output)
+    : releaseAfter_(releaseAfter), output_(std::move(output)), worker_([this] { run(); })
+{
+}
 
 FluidMusicDevice::~FluidMusicDevice()
 {
@@ -111,11 +135,11 @@ QString FluidMusicDevice::systemSoundfont()
     return {};
 }
 
-void FluidMusicDevice::post(std::function<void(Engine&)> command)
+void FluidMusicDevice::post(std::function<void(Engine&)> command, bool music)
 {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(command));
+        queue_.push_back({std::move(command), music});
     }
     wake_.notify_all();
 }
@@ -123,17 +147,30 @@ void FluidMusicDevice::post(std::function<void(Engine&)> command)
 void FluidMusicDevice::run()
 {
     silenceFluidSynth();
-    Engine engine;
+    Engine engine(output_);
+    const auto woken = [this] { return stopping_ || !queue_.empty(); };
+    auto quietUntil = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+        if (!engine.loaded()) {
+            wake_.wait(lock, woken);
+        } else if (!wake_.wait_until(lock, quietUntil, woken)) {
+            // No music command for a while: a piece still playing is looked at again later.
+            busy_ = true;
+            lock.unlock();
+            engine.releaseIfSilent();
+            quietUntil = std::chrono::steady_clock::now() + releaseAfter_;
+            lock.lock();
+            busy_ = false;
+            continue;
+        }
         if (stopping_) break;
-        auto command = std::move(queue_.front());
+        Command command = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        if (!engine.started) engine.start();
-        command(engine);
+        command.run(engine);
+        if (command.music) quietUntil = std::chrono::steady_clock::now() + releaseAfter_;
         lock.lock();
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
@@ -151,7 +188,7 @@ void FluidMusicDevice::open(const QString& midiFile)
     const QByteArray file = QFile::encodeName(midiFile);
     post([file](Engine& e) {
         e.closePlayer();
-        if (!e.ready || !QFileInfo::exists(QFile::decodeName(file))) return;
+        if (!QFileInfo::exists(QFile::decodeName(file)) || !e.load()) return;
         e.player = new_fluid_player(e.synth);
         if (fluid_player_add(e.player, file.constData()) != FLUID_OK) e.closePlayer();
     });
@@ -172,11 +209,21 @@ void FluidMusicDevice::close()
 bool FluidMusicDevice::isPlaying()
 {
     bool playing = false;
-    post([&playing](Engine& e) {
-        playing = e.player && fluid_player_get_status(e.player) == FLUID_PLAYER_PLAYING;
-    });
+    post(
+        [&playing](Engine& e) {
+            playing = e.player && fluid_player_get_status(e.player) == FLUID_PLAYER_PLAYING;
+        },
+        false);
     waitUntilIdle();
     return playing;
+}
+
+bool FluidMusicDevice::isLoaded()
+{
+    bool loaded = false;
+    post([&loaded](Engine& e) { loaded = e.loaded(); }, false);
+    waitUntilIdle();
+    return loaded;
 }
 
 } // namespace orvinel

@@ -2,10 +2,12 @@
 
 #include "musicdevice.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <fluidsynth.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,10 +21,19 @@ namespace orvinel
 // carried out on a worker thread of its own, so loading the soundfont never holds up the
 // windows; the sound itself comes from FluidSynth's audio thread. Without an audio device,
 // a soundfont or the file, it stays silent and says nothing.
+// Synthesiser and soundfont take several megabytes: they are loaded by the first piece opened
+// and let go once nothing has played for a while (closed, or the piece has ended).
 class FluidMusicDevice : public MusicDevice
 {
 public:
-    FluidMusicDevice();
+    // Where the sound goes: the system's sound devices, or a FluidSynth driver by name with
+    // the file it writes to (tests use the "file" driver).
+    struct Output {
+        QByteArray driver;
+        QByteArray file;
+    };
+    explicit FluidMusicDevice(std::chrono::milliseconds releaseAfter = std::chrono::seconds(2),
+                              Output output = {});
     ~FluidMusicDevice() override;
 
     void open(const QString& midiFile) override;
@@ -33,6 +44,8 @@ public:
     void waitUntilIdle();
     // Whether a piece is playing now (false without a sound device).
     bool isPlaying();
+    // Whether synthesiser and soundfont are in memory now.
+    bool isLoaded();
 
     // The first General MIDI soundfont of the system, or empty.
     static QString systemSoundfont();
@@ -43,13 +56,19 @@ public:
 
 private:
     struct Engine;
-    void post(std::function<void(Engine&)> command);
+    struct Command {
+        std::function<void(Engine&)> run;
+        bool music; // open, play, close: the device is in use (a question is not)
+    };
+    void post(std::function<void(Engine&)> command, bool music = true);
     void run();
 
+    const std::chrono::milliseconds releaseAfter_;
+    const Output output_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::function<void(Engine&)>> queue_;
+    std::deque<Command> queue_;
     bool busy_ = false;
     bool stopping_ = false;
     std::thread worker_;

@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIconEngine>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
@@ -44,14 +45,10 @@ const QColor kLabelColour(255, 255, 255);
 constexpr int kColumns[3] = {240, 840, 1440};
 constexpr int kRows[4] = {240, 960, 1680, 2400};
 
-// A small arrow for a navigator button, with a bar for the first and last row; plainly
-// grey while the navigator is locked.
-QPixmap movePixmap(RecordNavigator::Move move, const QColor& colour)
+// A small arrow for a navigator button, with a bar for the first and last row, drawn in a
+// 12 x 12 box; plainly grey while the navigator is locked.
+void drawMove(QPainter& p, RecordNavigator::Move move, const QColor& colour)
 {
-    const int size = 12;
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
@@ -66,17 +63,39 @@ QPixmap movePixmap(RecordNavigator::Move move, const QColor& colour)
     arrow.closeSubpath();
     p.drawPath(arrow);
     if (bar) p.drawRect(QRectF(forward ? 9.5 : 1.0, 1.5, 1.5, 9));
-    p.end();
-    return pixmap;
 }
 
-QIcon moveIcon(RecordNavigator::Move move)
+// Draws the arrow at the size asked for, which on a scaled screen is counted in device pixels:
+// a pixmap drawn once at 12 pixels would be blown up and blurred there.
+class MoveIconEngine : public QIconEngine
 {
-    QIcon icon;
-    icon.addPixmap(movePixmap(move, Qt::black), QIcon::Normal);
-    icon.addPixmap(movePixmap(move, QColor(0xb4, 0xb4, 0xb4)), QIcon::Disabled);
-    return icon;
-}
+public:
+    explicit MoveIconEngine(RecordNavigator::Move move) : move_(move) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 12.0, rect.height() / 12.0);
+        drawMove(*painter, move_,
+                 mode == QIcon::Disabled ? QColor(0xb4, 0xb4, 0xb4) : QColor(Qt::black));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        paint(&p, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new MoveIconEngine(move_); }
+
+private:
+    RecordNavigator::Move move_;
+};
 
 } // namespace
 
@@ -94,7 +113,8 @@ RecordNavigator::RecordNavigator(QWidget* parent) : QFrame(parent)
     for (int m = First; m <= Last; ++m) {
         auto* b = new QToolButton(this);
         b->setObjectName(QLatin1String(kNames[m]));
-        b->setIcon(moveIcon(Move(m)));
+        b->setIcon(QIcon(new MoveIconEngine(Move(m))));
+        b->setIconSize(QSize(12, 12)); // the arrow's own size, not the style's larger one
         b->setAutoRaise(false);
         b->setFixedWidth(twips::toPixels(300));
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
