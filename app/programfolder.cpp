@@ -1,6 +1,8 @@
 #include "programfolder.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace orvinel::geoman
 {
@@ -18,6 +20,16 @@ QString programFolder()
 void setProgramFolder(const QString& folder)
 {
     g_programFolder = folder;
+}
+
+QString installedMarkName()
+{
+    return QStringLiteral("installed");
+}
+
+bool isInstalled(const QString& folder)
+{
+    return QFileInfo::exists(QDir(folder).filePath(installedMarkName()));
 }
 
 } // namespace orvinel::geoman

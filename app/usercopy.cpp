@@ -1,7 +1,9 @@
 #include "usercopy.h"
 
+#include "programfolder.h"
 #include "readingdatabase.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -74,6 +76,7 @@ QHash<qlonglong, QString> editedDescriptions(const ReadingDatabase& copy)
 bool writeCopy(const QString& installedPath, const QString& copyPath, const QByteArray& key,
                const QHash<qlonglong, QString>& edits, QString* reason)
 {
+    QDir().mkpath(QFileInfo(copyPath).absolutePath());
     const QString temporary = copyPath + QStringLiteral(".new");
     QFile::remove(temporary);
     if (!QFile::copy(installedPath, temporary)) {
@@ -120,7 +123,18 @@ QString documentsFolder()
 
 QString pathFor(const QString& installedPath)
 {
-    return QDir(folder()).filePath(QFileInfo(installedPath).fileName());
+    // Readable, and unique through the hash: /usr/lib/orvinel gives usr-lib-orvinel-<hash>.
+    const QFileInfo installed(installedPath);
+    QString programFolder = installed.absoluteDir().canonicalPath();
+    if (programFolder.isEmpty()) programFolder = installed.absolutePath();
+    QString name;
+    for (const QChar c : programFolder.mid(1).right(60))
+        name += c.isLetterOrNumber() && c.unicode() < 128 ? c : QChar('-');
+    const QByteArray hash =
+        QCryptographicHash::hash(programFolder.toUtf8(), QCryptographicHash::Sha256).toHex();
+    const QString installation = name + '-' + QString::fromLatin1(hash.left(12));
+    return QDir(folder()).filePath(
+        QStringLiteral("copies/%1/%2").arg(installation, installed.fileName()));
 }
 
 bool writable(const QString& path)
@@ -133,16 +147,30 @@ bool writable(const QString& path)
     return info.isWritable() && (info.permissions() & anyWrite);
 }
 
+bool writesInPlace(const QString& programFolder)
+{
+    return !geoman::isInstalled(programFolder) && writable(programFolder);
+}
+
 QString resolve(const QString& installedPath, const QByteArray& key)
 {
+    if (!QFileInfo::exists(installedPath)) return installedPath;
     const QString copyPath = pathFor(installedPath);
-    if (!QFileInfo::exists(copyPath) || !QFileInfo::exists(installedPath)) return installedPath;
-    if (recordedSource(copyPath) == sourceOf(installedPath)) return copyPath;
+    QString editedPath = copyPath;
+    if (!QFileInfo::exists(copyPath)) {
+        // The one copy all program folders shared once: an installed folder takes it over.
+        editedPath = QDir(folder()).filePath(QFileInfo(installedPath).fileName());
+        if (!geoman::isInstalled(QFileInfo(installedPath).absolutePath()) ||
+            !QFileInfo::exists(editedPath))
+            return installedPath;
+    } else if (recordedSource(copyPath) == sourceOf(installedPath)) {
+        return copyPath;
+    }
     QHash<qlonglong, QString> edits;
     {
-        auto copy = ReadingDatabase::open(copyPath, key);
-        if (!copy) return installedPath; // a damaged copy: the installed texts still work
-        edits = editedDescriptions(*copy);
+        auto edited = ReadingDatabase::open(editedPath, key);
+        if (!edited) return installedPath; // a damaged copy: the installed texts still work
+        edits = editedDescriptions(*edited);
     }
     // The installed file changed: its texts, with the user's descriptions.
     return writeCopy(installedPath, copyPath, key, edits, nullptr) ? copyPath : installedPath;
@@ -151,8 +179,9 @@ QString resolve(const QString& installedPath, const QByteArray& key)
 QString make(const QString& installedPath, const QByteArray& key, QString* reason)
 {
     const QString copyPath = pathFor(installedPath);
-    if (!writable(QFileInfo(copyPath).absolutePath())) {
-        if (reason) *reason = QStringLiteral("%1 cannot be written").arg(folder());
+    const QString copies = QFileInfo(copyPath).absolutePath();
+    if (!QDir().mkpath(copies) || !writable(copies)) {
+        if (reason) *reason = QStringLiteral("%1 cannot be written").arg(copies);
         return {};
     }
     return writeCopy(installedPath, copyPath, key, {}, reason) ? copyPath : QString();
@@ -163,9 +192,10 @@ ReadingDatabase* writableReadingDatabase(QString* reason)
     ReadingDatabase* current = readingDatabase();
     if (!current) return nullptr;
     const QString path = current->path();
-    if (writable(path) && writable(QFileInfo(path).absolutePath())) return current;
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(pathFor(path)).absoluteFilePath())
-        return current; // already the user's copy
+    const QString programFolder = QFileInfo(path).absolutePath();
+    const QString copies = QDir(folder()).filePath(QStringLiteral("copies"));
+    if (QFileInfo(programFolder).absolutePath() == copies) return current; // the user's copy
+    if (writesInPlace(programFolder) && writable(path)) return current;
     const QByteArray key = ReadingDatabase::configuredKey();
     const QString copyPath = make(path, key, reason);
     if (copyPath.isEmpty()) return nullptr;

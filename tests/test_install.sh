@@ -2,11 +2,13 @@
 # Installs the build into a temporary prefix and starts the installed program, once per language,
 # on the offscreen platform with an empty home: it must find its program folder through the
 # command's symbolic link, hold that language's reading database open, write nothing to stderr,
-# and end with status 0 on SIGTERM.
-#   test_install.sh BUILD_DIR CMAKE_COMMAND
+# and end with status 0 on SIGTERM. The program folder carries the installed mark and is never
+# written; with a second install beside it, the viewer's test edits a description in each.
+#   test_install.sh BUILD_DIR CMAKE_COMMAND [TEST_VIEWER]
 set -uo pipefail
 build=$1
 cmake=${2:-cmake}
+viewer=${3:-}
 
 work=$(mktemp -d)
 pid=
@@ -43,9 +45,15 @@ for f in share/applications/io.github.orvinel.Orvinel.desktop \
   share/icons/hicolor/scalable/apps/io.github.orvinel.Orvinel.svg; do
   [ -f "$prefix/$f" ] || fail "$f is missing"
 done
+[ -f "$folder/installed" ] || fail "lib/orvinel/installed (the installed mark) is missing"
+[ ! -e "$build/installed" ] || fail "the build folder carries the installed mark"
 for tool in orvinel-texts orvinel-midi test_figures; do
   [ -z "$(find "$prefix" -name "$tool")" ] || fail "$tool is installed"
 done
+
+# What the program folder holds, to see that no start writes it.
+contents() { (cd "$folder" && find . -printf '%p %s %T@\n' | sort); }
+before=$(contents)
 
 # One start per language: language setting, the database file it must open.
 for row in "hrv geom.db" "germ germ.db" "engl engl.db"; do
@@ -93,6 +101,27 @@ for row in "hrv geom.db" "germ germ.db" "engl engl.db"; do
     fail "$language: pfad is not the installed program folder: $(grep pfad "$home/config/geomancija/geomancija.ini")"
   [ $opened = yes ] && echo "$language: opened $(basename "$database"), status $status"
 done
+
+[ "$(contents)" = "$before" ] || fail "the starts changed the program folder"
+
+# Edits in two installations: each its own copy in the data folder, the folders unchanged.
+if [ -n "$viewer" ]; then
+  prefix2=$work/prefix2
+  "$cmake" --install "$build" --prefix "$prefix2" >"$work/install2.log" 2>&1 || fail "second cmake --install"
+  home=$work/home-edits
+  mkdir -p "$home/runtime"
+  chmod 700 "$home/runtime"
+  if (cd "$home" && env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen \
+    ORVINEL_TEST_INSTALLATIONS="$folder:$(realpath "$prefix2/lib/orvinel")" \
+    "$viewer" installedProgramFolder >"$home/log" 2>&1); then
+    echo "edits in two installations: each in its own copy"
+  else
+    cat "$home/log"
+    fail "the viewer's edits in the installed program folders"
+  fi
+  [ "$(contents)" = "$before" ] || fail "an edit changed the program folder"
+fi
 
 [ $failures -eq 0 ] || exit 1
 echo "installed program: all checks passed"

@@ -1,6 +1,8 @@
+#include "placement.h"
 #include "resize.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QtTest>
 
 using namespace orvinel;
@@ -49,6 +51,33 @@ private slots:
                                           qRound(20 * xRatio), qRound(30 * yRatio)));
         QVERIFY(qAbs(label->font().pointSizeF() - (8.25 + fontGrowth)) < 0.01);
         QCOMPARE(shape->font().pointSizeF(), shapeFont);
+    }
+
+    void canPlaceWindows_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("can");
+        QTest::newRow("X11") << "xcb" << true;
+        QTest::newRow("offscreen") << "offscreen" << true;
+        QTest::newRow("Wayland") << "wayland" << false;
+        QTest::newRow("Wayland with EGL") << "wayland-egl" << false;
+    }
+
+    // Where the compositor places windows the helper leaves them alone; elsewhere it places them.
+    void canPlaceWindows()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, can);
+        QCOMPARE(placement::canPlaceWindows(platform), can);
+    }
+
+    void centresOnPlatformsThatPlace()
+    {
+        QWidget window;
+        window.resize(200, 100);
+        placement::centre(&window);
+        const QRect area = window.screen()->availableGeometry();
+        QCOMPARE(window.frameGeometry().topLeft(), area.center() - QPoint(100, 50));
     }
 };
 

@@ -586,6 +586,90 @@ private slots:
         QFile::remove(copy + ".source");
     }
 
+    // An installed program folder is never written, even where its permissions would allow it:
+    // an edit goes to that installation's own copy, a second installation keeps its own texts,
+    // and the one copy that all folders shared before is taken over with its edits by an
+    // installed folder, never by a build folder. The installations are the test's own, or two
+    // real ones named in ORVINEL_TEST_INSTALLATIONS (folders separated by ':').
+    void installedProgramFolder()
+    {
+        const QByteArray dataBefore = qgetenv("XDG_DATA_HOME");
+        QTemporaryDir data;
+        qputenv("XDG_DATA_HOME", data.path().toLocal8Bit());
+        QStringList installed =
+            qEnvironmentVariable("ORVINEL_TEST_INSTALLATIONS").split(':', Qt::SkipEmptyParts);
+        if (installed.isEmpty()) {
+            for (const QString name : {"first", "second"}) {
+                const QString dir = data.filePath(name);
+                QVERIFY(QDir().mkpath(dir));
+                QVERIFY(QFile::copy(databaseFile(), dir + "/engl.db"));
+                QFile mark(QDir(dir).filePath(geoman::installedMarkName()));
+                QVERIFY(mark.open(QIODevice::WriteOnly));
+                installed << dir;
+            }
+        }
+        QCOMPARE(installed.size(), 2);
+        const QString first = QDir(installed[0]).filePath("engl.db");
+        const QString second = QDir(installed[1]).filePath("engl.db");
+        for (const QString& dir : installed) {
+            QVERIFY(geoman::isInstalled(dir));
+            QVERIFY(usercopy::writable(dir) && usercopy::writable(dir + "/engl.db"));
+            QVERIFY(!usercopy::writesInPlace(dir));
+        }
+        QVERIFY(!geoman::isInstalled(folder_.path()));
+        auto fingerprint = [](const QString& path) {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+        };
+        const QByteArray key = kDefaultDatabaseKey;
+        auto start = [&key](const QString& folder) {
+            setReadingDatabase(nullptr);
+            QString failed, reason;
+            setReadingDatabase(ReadingDatabase::openForLanguage(
+                folder, "engl", key, &failed, &reason,
+                [&key](const QString& p) { return usercopy::resolve(p, key); }));
+            QVERIFY2(readingDatabase(), qPrintable(reason));
+        };
+
+        const QByteArray untouched = fingerprint(first);
+        start(installed[0]);
+        QCOMPARE(readingDatabase()->path(), first);
+        Preglednik* w = openInEditMode(9);
+        const QString edited = editDescription(w, "Puella, in my own copy.");
+        w->navigate(RecordNavigator::Next);
+        QCOMPARE(w->rows().field("broj").toInt(), 10);
+        const QString copy = usercopy::pathFor(first);
+        QVERIFY(copy.startsWith(usercopy::folder() + "/copies/"));
+        QCOMPARE(readingDatabase()->path(), copy);
+        closeAll();
+        QCOMPARE(fingerprint(first), untouched);
+
+        const QString secondCopy = usercopy::pathFor(second);
+        QVERIFY(secondCopy != copy);
+        start(installed[1]);
+        QCOMPARE(readingDatabase()->path(), second);
+        QVERIFY(description(*readingDatabase(), 9) != edited);
+
+        const QString shared = QDir(usercopy::folder()).filePath("engl.db");
+        QVERIFY(QFile::copy(copy, shared));
+        start(folder_.path());
+        QCOMPARE(readingDatabase()->path(), databaseFile());
+        start(installed[1]);
+        QCOMPARE(readingDatabase()->path(), secondCopy);
+        QCOMPARE(description(*readingDatabase(), 9), edited);
+        QVERIFY(QFileInfo::exists(shared));
+        start(installed[0]);
+        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(description(*readingDatabase(), 9), edited);
+
+        setReadingDatabase(nullptr);
+        if (dataBefore.isNull())
+            qunsetenv("XDG_DATA_HOME");
+        else
+            qputenv("XDG_DATA_HOME", dataBefore);
+    }
+
     void mainWindowBackWhenClosed()
     {
         QWidget main;

@@ -1,6 +1,7 @@
 #include "placement.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
@@ -75,12 +76,17 @@ private:
 
 void arrange(QWidget* window, Where where)
 {
-    if (!window) return;
+    if (!window || !canPlaceWindows(QGuiApplication::platformName())) return;
     place(window, where);
     if (!window->isVisible()) new OnShow(window, where);
 }
 
 } // namespace
+
+bool canPlaceWindows(const QString& platformName)
+{
+    return !platformName.startsWith(QLatin1String("wayland"));
+}
 
 void centre(QWidget* window)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Where a window stands on the screen, its frame (title bar, borders) included: a window
@@ -7,6 +8,11 @@ class QWidget;
 // the client area where the frame should be, and a title bar can end up above the screen.
 namespace orvinel::placement
 {
+
+// Whether the program can place windows on this platform (QGuiApplication::platformName()).
+// A Wayland compositor places every window itself and gives no client its position; there both
+// functions below do nothing.
+bool canPlaceWindows(const QString& platformName);
 
 // Centres the window on its screen's available area when it is first shown, and again each
 // time this is called while it is shown (after the window changed its size, say). A window

@@ -113,8 +113,8 @@ template <class T, class Make> T* Program::obtain(Make make)
 rtfViewer* Program::documentWindow()
 {
     return obtain<rtfViewer>([] {
-        // The file dialogs start in the program folder only where the user may write there.
-        const QString folder = usercopy::writable(geoman::programFolder())
+        // The file dialogs start in the program folder only where the program writes there.
+        const QString folder = usercopy::writesInPlace(geoman::programFolder())
                                    ? geoman::programFolder()
                                    : usercopy::documentsFolder();
         return new rtfViewer({shared().sharedFont.font, folder});
