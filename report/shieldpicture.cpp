@@ -58,7 +58,8 @@ void paintPoints(QPainter& p, const QRectF& box, FigureCode code, const QColor& 
     const FigureRows rows = FigureTable::rowsOf(code);
     const double rowHeight = box.height() / 4;
     const double r = std::min(rowHeight * 0.3, 7.0);
-    p.setPen(Qt::NoPen);
+    // A darker rim keeps a light colour visible on white paper.
+    p.setPen(QPen(colour.darker(170), 1));
     p.setBrush(colour);
     for (int i = 0; i < 4; ++i) {
         const double y = box.top() + rowHeight * (i + 0.5);
@@ -226,38 +227,56 @@ QRectF figureBox(const QRectF& target, int house)
     return {o.x() + box.x() * s, o.y() + box.y() * s, box.width() * s, box.height() * s};
 }
 
-void paint(QPainter& p, const QRectF& target, const Picture& picture)
+namespace
 {
-    p.save();
+
+// Into the picture's own coordinates: designed units, centred in the target.
+void enter(QPainter& p, const QRectF& target)
+{
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     const double s = scaleFor(target);
-    const QPointF o = originFor(target);
-    p.fillRect(QRectF(o, QSizeF(kWidth * s, kHeight * s)), picture.paper);
-    p.translate(o);
+    p.translate(originFor(target));
     p.scale(s, s);
+}
 
-    const auto& found = picture.found;
-    const int quesited = found.perfection.quesited;
-    // Tints first, so that the figures stand on them.
-    markHouse(p, 1, querentColour(), 2, Qt::SolidLine);
-    if (quesited > 1) markHouse(p, quesited, quesitedColour(), 2, Qt::SolidLine);
+} // namespace
 
+void paintFigures(QPainter& p, const QRectF& target, const Picture& picture)
+{
+    p.save();
+    const double s = scaleFor(target);
+    p.fillRect(QRectF(originFor(target), QSizeF(kWidth * s, kHeight * s)), picture.paper);
+    enter(p, target);
     for (int h = 1; h <= 15; ++h)
         paintFigure(p, designBox(h), picture.codes[h - 1], picture.labels.places[h - 1],
                     picture.labels.names[h - 1], picture);
-    if (found.reconciler.present) {
-        QRectF box = designBox(kReconciler);
-        paintFigure(p, box, found.reconciler.code, picture.labels.reconciler,
-                    picture.labels.reconcilerName, picture);
-    }
+    p.restore();
+}
 
+void paintFindings(QPainter& p, const QRectF& target, const Picture& picture)
+{
+    p.save();
+    enter(p, target);
+    const auto& found = picture.found;
+    const int quesited = found.perfection.quesited;
+    markHouse(p, 1, querentColour(), 2, Qt::SolidLine);
+    if (quesited > 1) markHouse(p, quesited, quesitedColour(), 2, Qt::SolidLine);
+    if (found.reconciler.present)
+        paintFigure(p, designBox(kReconciler), found.reconciler.code, picture.labels.reconciler,
+                    picture.labels.reconcilerName, picture);
     for (int i = 0; i < found.perfection.count; ++i)
         paintPerfection(p, found.perfection.found[i], i, picture);
     paintWay(p, found.way);
     if (found.fortune.house) paintFortune(p, found.fortune.house);
     paintLegend(p, picture);
     p.restore();
+}
+
+void paint(QPainter& p, const QRectF& target, const Picture& picture)
+{
+    paintFigures(p, target, picture);
+    paintFindings(p, target, picture);
 }
 
 } // namespace orvinel::shield

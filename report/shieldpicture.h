@@ -43,6 +43,11 @@ constexpr double kWidth = 800, kHeight = 640;
 constexpr int kReconciler = 16;
 
 void paint(QPainter& painter, const QRectF& target, const Picture& picture);
+// The same in two layers: the paper and the fifteen figures, which stay while the user chooses
+// another house, and over them what the analysis found for that house (the tints let the
+// figures show through).
+void paintFigures(QPainter& painter, const QRectF& target, const Picture& picture);
+void paintFindings(QPainter& painter, const QRectF& target, const Picture& picture);
 // One figure's four rows of points in a box: one point in the middle, or two apart. Rows of an
 // unknown code stay empty.
 void paintPoints(QPainter& painter, const QRectF& box, FigureCode code, const QColor& colour);

@@ -151,11 +151,14 @@ shield::Labels ShieldWidget::labelsFor(const analysis::HouseCodes& codes,
 void ShieldWidget::setChart(const analysis::HouseCodes& codes, const analysis::ChartAnalysis& found,
                             const QString& languageCode)
 {
+    const QColor colour = shared().figureColour();
+    if (codes != picture_.codes || languageCode != language_ || colour != picture_.figure)
+        figures_ = QPixmap();
     language_ = languageCode;
     picture_.codes = codes;
     picture_.found = found;
     picture_.labels = labelsFor(codes, found, languageCode);
-    picture_.figure = shared().figureColour();
+    picture_.figure = colour;
     update();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::NameChanged);
@@ -193,8 +196,23 @@ QRect ShieldWidget::figureRect(int house) const
 
 void ShieldWidget::paintEvent(QPaintEvent*)
 {
+    const qreal ratio = devicePixelRatioF();
+    if (figures_.isNull()) {
+        figures_ = QPixmap(size() * ratio);
+        figures_.setDevicePixelRatio(ratio);
+        figures_.fill(Qt::transparent);
+        QPainter cache(&figures_);
+        shield::paintFigures(cache, QRectF(rect()), picture_);
+    }
     QPainter p(this);
-    shield::paint(p, QRectF(rect()), picture_);
+    p.drawPixmap(0, 0, figures_);
+    shield::paintFindings(p, QRectF(rect()), picture_);
+}
+
+void ShieldWidget::resizeEvent(QResizeEvent* event)
+{
+    figures_ = QPixmap();
+    QWidget::resizeEvent(event);
 }
 
 } // namespace orvinel

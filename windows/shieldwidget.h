@@ -3,6 +3,7 @@
 #include "picturefile.h"
 #include "shieldpicture.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 namespace orvinel
@@ -38,10 +39,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     shield::Picture picture_;
     QString language_;
+    QPixmap figures_; // the figures at the current size; a new house only draws its findings
 };
 
 // The shield for a file: its designed size, drawn anew at any resolution.
