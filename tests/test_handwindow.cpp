@@ -8,6 +8,7 @@
 #include "picturefile.h"
 #include "programjournal.h"
 #include "readingdatabase.h"
+#include "rtfviewer.h"
 #include "shieldwidget.h"
 #include "testprogram.h"
 
@@ -178,6 +179,38 @@ private Q_SLOTS:
                     .contains("question", Qt::CaseInsensitive));
         w->close();
         QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+    }
+
+    // A report written with the analysis carries the shield into its PDF; one without does not.
+    void reportPdfCarriesTheShield()
+    {
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Move house?"); };
+        auto main = std::make_unique<geomancija>(testsupport::app().program);
+        testsupport::feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        auto pdfOfReport = [&] {
+            main->mnuTiskClicked();
+            auto* document = testsupport::app().program.existing<rtfViewer>();
+            const QString path = dir_.filePath("report.pdf");
+            QFile::remove(path);
+            if (!document || !document->exportPdfTo(path)) return QByteArray();
+            QFile file(path);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            document->setText(QString());
+            return bytes;
+        };
+        const QByteArray plain = pdfOfReport();
+        QVERIFY(plain.startsWith("%PDF"));
+        QVERIFY(!plain.contains("/Subtype /Image"));
+
+        testsupport::app().program.openAnalysis(main->houseCodes(), main.get(), 0, 7);
+        const QByteArray withAnalysis = pdfOfReport();
+        QVERIFY(withAnalysis.contains("/Subtype /Image"));
+        if (auto* a = testsupport::app().program.existing<AnalysisWindow>()) a->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
+        testsupport::app().dialogs.text = nullptr;
     }
 
     // The shield and the main window's chart as PNG at print resolution and as SVG; both read

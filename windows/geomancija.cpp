@@ -25,6 +25,7 @@
 #include "rtfviewer.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "shieldwidget.h"
 #include "twips.h"
 #include "userdialogs.h"
 #include "zmaj.h"
@@ -552,8 +553,10 @@ void geomancija::writeReport()
     input.houseWord = text(texts_->houseWord);
     input.languageCode = shared().languageCode;
     input.sharedFace = shared().sharedFont.font.family();
-    if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0)
+    if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0) {
         input.analysis = analysistext::reportText(houseCodes_, quesited, shared().languageCode);
+        input.shield = ShieldWidget::reportPicture(houseCodes_, quesited, shared().languageCode);
+    }
     writeChartReport(*document, input, answer,
                      shortDate(shared().languageCode, QDate::currentDate()), sketch_);
     program_.openFrom(this, document);

@@ -16,6 +16,7 @@
 #include "readingmode.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
+#include "shieldwidget.h"
 #include "userdialogs.h"
 
 #include <QAbstractTableModel>
@@ -475,8 +476,10 @@ void JournalWindow::openReport()
         document->setInsertionSize(12);
         FigureSketch sketch;
         ChartReportInput input = journalReportInput(e, houseTexts_);
-        if (const std::optional<int> house = analysedHouse())
+        if (const std::optional<int> house = analysedHouse()) {
             input.analysis = analysistext::reportText(e.codes, *house, shared().languageCode);
+            input.shield = ShieldWidget::reportPicture(e.codes, *house, shared().languageCode);
+        }
         writeChartReport(*document, input, answer, date, sketch);
     }
     program_.openFrom(nullptr, document);

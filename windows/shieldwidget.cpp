@@ -166,6 +166,23 @@ void ShieldWidget::setChart(const analysis::HouseCodes& codes, const analysis::C
     }
 }
 
+QImage ShieldWidget::reportPicture(const analysis::HouseCodes& codes, int quesited,
+                                   const QString& languageCode)
+{
+    shield::Picture picture;
+    picture.codes = codes;
+    picture.found = analysis::analyse(codes, quesited);
+    picture.labels = labelsFor(codes, picture.found, languageCode);
+    picture.figure = shared().figureColour();
+    // Six inches across at 200 dots an inch.
+    const QSize size(1200, int(1200 * shield::kHeight / shield::kWidth));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    shield::paint(p, QRectF(QPointF(0, 0), QSizeF(size)), picture);
+    return image;
+}
+
 QString ShieldWidget::figureText(int house) const
 {
     const auto& l = picture_.labels;

@@ -26,6 +26,10 @@ public:
     static shield::Labels labelsFor(const analysis::HouseCodes& codes,
                                     const analysis::ChartAnalysis& found,
                                     const QString& languageCode);
+    // The shield as a report carries it: the analysis for that house (0: none chosen), drawn
+    // at print resolution.
+    static QImage reportPicture(const analysis::HouseCodes& codes, int quesited,
+                                const QString& languageCode);
     // What a reader says for the figure of house 1..15 or shield::kReconciler; empty when the
     // figure is not drawn.
     QString figureText(int house) const;
