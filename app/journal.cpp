@@ -32,7 +32,8 @@ const char* const kSchema = "create table entries ("
                             " cave_answer integer," // cave: answer 1..4
                             " question text,"       // null until one is given
                             " note text not null default '',"
-                            " analysed_house integer);" // chart: null until analysed
+                            " analysed_house integer,"              // chart: null until analysed
+                            " by_hand integer not null default 0);" // chart: 1 when cast by hand
                             "create index entries_by_time on entries (created, id);";
 
 const char* const kColumns =
@@ -212,6 +213,7 @@ JournalEntry readEntry(const sqlite::Statement& stmt)
     e.caveAnswer = stmt.intAt(7);
     if (!stmt.isNull(8)) e.question = stmt.textAt(8);
     if (!stmt.isNull(9)) e.analysedHouse = stmt.intAt(9);
+    e.byHand = stmt.intAt(10) != 0;
     return e;
 }
 
@@ -276,11 +278,21 @@ Journal::Journal(sqlite::Connection db, QString path, bool readOnly)
         houseColumn_ =
             sqlite3_exec(db_.get(), "alter table entries add column analysed_house integer",
                          nullptr, nullptr, nullptr) == SQLITE_OK;
+    handColumn_ = hasColumn(db_.get(), "by_hand");
+    // Entries written before charts could be cast by hand were all cast by the program.
+    if (!handColumn_ && !readOnly_)
+        handColumn_ = sqlite3_exec(db_.get(),
+                                   "alter table entries add column by_hand integer not null "
+                                   "default 0",
+                                   nullptr, nullptr, nullptr) == SQLITE_OK;
     begin_ = prepare("begin immediate");
     commit_ = prepare("commit");
     rollback_ = prepare("rollback");
-    insertChart_ = prepare("insert into entries (created, kind, language, mode, codes) "
-                           "values (?, 0, ?, ?, ?)");
+    insertChart_ =
+        prepare(handColumn_ ? "insert into entries (created, kind, language, mode, codes, "
+                              "by_hand) values (?, 0, ?, ?, ?, ?)"
+                            : "insert into entries (created, kind, language, mode, codes) "
+                              "values (?, 0, ?, ?, ?)");
     insertCave_ = prepare("insert into entries (created, kind, language, cave_number, "
                           "cave_answer) values (?, 1, ?, ?, ?)");
     updateQuestion_ = prepare("update entries set question = ? where id = ?");
@@ -343,7 +355,7 @@ bool Journal::change(sqlite::Statement& stmt)
 }
 
 qint64 Journal::recordChart(const QDateTime& when, const QString& language, int mode,
-                            const std::array<FigureCode, 15>& codes)
+                            const std::array<FigureCode, 15>& codes, bool byHand)
 {
     if (!insertChart_) return 0;
     QString list;
@@ -356,6 +368,7 @@ qint64 Journal::recordChart(const QDateTime& when, const QString& language, int 
     insertChart_.bindText(2, language);
     insertChart_.bindInt(3, mode);
     insertChart_.bindText(4, list);
+    if (handColumn_) insertChart_.bindInt(5, byHand ? 1 : 0);
     return change(insertChart_) ? sqlite3_last_insert_rowid(db_.get()) : 0;
 }
 
@@ -425,14 +438,15 @@ std::optional<JournalEntry> Journal::entry(qint64 id) const
     std::optional<JournalEntry> found;
     if (stmt.step() == SQLITE_ROW) {
         found = readEntry(stmt);
-        found->note = stmt.textAt(10);
+        found->note = stmt.textAt(11);
     }
     return found;
 }
 
 QByteArray Journal::columns() const
 {
-    return QByteArray(kColumns) + (houseColumn_ ? "analysed_house" : "null");
+    return QByteArray(kColumns) + (houseColumn_ ? "analysed_house" : "null") +
+           (handColumn_ ? ", by_hand" : ", 0");
 }
 
 int Journal::count() const

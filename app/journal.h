@@ -31,6 +31,7 @@ struct JournalEntry {
     QString note;                       // what the user wrote about it afterwards
     std::optional<int> analysedHouse;   // chart: the house last chosen in its analysis (0: none
                                         // chosen); none while the analysis was never opened
+    bool byHand = false;                // chart: the user cast its mothers by hand
 
     // The judge of a chart, the drawn figure of the cave.
     FigureCode figure() const;
@@ -69,7 +70,7 @@ public:
 
     // Each returns the new entry's id, or 0 when it could not be written.
     qint64 recordChart(const QDateTime& when, const QString& language, int mode,
-                       const std::array<FigureCode, 15>& codes);
+                       const std::array<FigureCode, 15>& codes, bool byHand = false);
     qint64 recordCave(const QDateTime& when, const QString& language, int caveNumber,
                       int caveAnswer);
 
@@ -103,6 +104,7 @@ private:
     bool lastFailureBusy_ = false;
     bool readOnly_ = false;
     bool houseColumn_ = false;       // journals written before it have no analysed house
+    bool handColumn_ = false;        // nor, before charts were cast by hand, that mark
     quint64 device_ = 0, inode_ = 0; // the file opened
     sqlite::Statement begin_;
     sqlite::Statement commit_;

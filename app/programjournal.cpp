@@ -77,7 +77,8 @@ QTimer* g_retry = nullptr;
 qint64 write(Journal& j, const Pending& p)
 {
     return p.chart
-               ? j.recordChart(p.chart->when, p.chart->language, p.chart->mode, p.chart->codes)
+               ? j.recordChart(p.chart->when, p.chart->language, p.chart->mode, p.chart->codes,
+                               p.chart->byHand)
                : j.recordCave(p.cave->when, p.cave->language, p.cave->figureNumber, p.cave->answer);
 }
 
@@ -167,9 +168,10 @@ bool carryOver()
             QStringList codes;
             for (FigureCode c : p.chart->codes)
                 codes << QString::number(c);
-            fields << QStringLiteral("chart") << QString::number(p.chart->when.toMSecsSinceEpoch())
-                   << p.chart->language << QString::number(p.chart->mode)
-                   << codes.join(QLatin1Char(' '));
+            // A chart cast by hand keeps that mark through the carried file too.
+            fields << (p.chart->byHand ? QStringLiteral("handchart") : QStringLiteral("chart"))
+                   << QString::number(p.chart->when.toMSecsSinceEpoch()) << p.chart->language
+                   << QString::number(p.chart->mode) << codes.join(QLatin1Char(' '));
         } else {
             fields << QStringLiteral("cave") << QString::number(p.cave->when.toMSecsSinceEpoch())
                    << p.cave->language << QString::number(p.cave->figureNumber)
@@ -199,12 +201,13 @@ int writeCarried(Journal& j)
         if (f.size() < 5) continue;
         const QDateTime when = QDateTime::fromMSecsSinceEpoch(f[1].toLongLong());
         qint64 id = 0;
-        if (f[0] == QLatin1String("chart")) {
+        const bool byHand = f[0] == QLatin1String("handchart");
+        if (byHand || f[0] == QLatin1String("chart")) {
             std::array<FigureCode, 15> codes{};
             const QStringList parts = f[4].split(QLatin1Char(' '));
             for (int h = 0; h < 15 && h < parts.size(); ++h)
                 codes[h] = FigureCode(parts[h].toInt());
-            id = j.recordChart(when, f[2], f[3].toInt(), codes);
+            id = j.recordChart(when, f[2], f[3].toInt(), codes, byHand);
         } else {
             id = j.recordCave(when, f[2], f[3].toInt(), f[4].toInt());
         }
@@ -224,7 +227,8 @@ template <typename Reading> qint64 record(const Reading& reading)
     if (g_pending.empty()) {
         qint64 id = 0;
         if constexpr (std::is_same_v<Reading, ChartRevealed>)
-            id = j->recordChart(reading.when, reading.language, reading.mode, reading.codes);
+            id = j->recordChart(reading.when, reading.language, reading.mode, reading.codes,
+                                reading.byHand);
         else
             id =
                 j->recordCave(reading.when, reading.language, reading.figureNumber, reading.answer);

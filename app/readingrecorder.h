@@ -15,6 +15,7 @@ struct ChartRevealed {
     QString language;
     int mode = 0; // the reading mode 0..2
     std::array<FigureCode, 15> codes{};
+    bool byHand = false; // the user cast the mothers by hand
 };
 
 struct CaveAnswered {

@@ -124,6 +124,10 @@ Die Datei %2 ersetzen?</translation>
         <source>Dodaj u izvještaj</source>
         <translation>Zum Bericht hinzufügen</translation>
     </message>
+    <message>
+        <source>Štit</source>
+        <translation>Schild</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Frmboja</name>
@@ -158,6 +162,84 @@ Die Datei %2 ersetzen?</translation>
     <message>
         <source>Plava</source>
         <translation>Blau</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::HandCastWindow</name>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Von Hand werfen</translation>
+    </message>
+    <message>
+        <source>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</source>
+        <translation>Geben Sie die vier Mütter Zeile für Zeile ein: die Tasten 1 und 2 oder ein Klick für einen oder zwei Punkte; oder die Punkte, wie die Hand sie macht: Leertaste oder ein Klick für jeden Punkt, Eingabe für die nächste Zeile. Eine ungerade Zahl von Punkten ergibt einen Punkt, eine gerade zwei.</translation>
+    </message>
+    <message>
+        <source>Klik: &amp;jedna ili dvije točke</source>
+        <translation>Klick: &amp;ein oder zwei Punkte</translation>
+    </message>
+    <message>
+        <source>Klik: &amp;točka po točka</source>
+        <translation>Klick: &amp;Punkt für Punkt</translation>
+    </message>
+    <message>
+        <source>&amp;%1. majka</source>
+        <translation>&amp;%1. Mutter</translation>
+    </message>
+    <message>
+        <source>&amp;Moja situacija</source>
+        <translation>&amp;Meine Situation</translation>
+    </message>
+    <message>
+        <source>&amp;Okolica i posao</source>
+        <translation>&amp;Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>&amp;Afirmacije</source>
+        <translation>&amp;Affirmationen</translation>
+    </message>
+    <message>
+        <source>&amp;Očisti</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>Očisti</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>%1. majka</source>
+        <translation>%1. Mutter</translation>
+    </message>
+    <message>
+        <source>%1. majka: %2</source>
+        <translation>%1. Mutter: %2</translation>
+    </message>
+    <message>
+        <source>Četiri su majke tu: odaberite čitanje.</source>
+        <translation>Die vier Mütter stehen: wählen Sie eine Deutung.</translation>
+    </message>
+    <message>
+        <source>Preostalo redaka: %1</source>
+        <translation>Noch offene Zeilen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::HandLineField</name>
+    <message>
+        <source>%1. majka, %2. red</source>
+        <translation>%1. Mutter, %2. Reihe</translation>
+    </message>
+    <message>
+        <source>prazno</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Točke: %1; jedna točka</source>
+        <translation>Punkte: %1; ein Punkt</translation>
+    </message>
+    <message>
+        <source>Točke: %1; dvije točke</source>
+        <translation>Punkte: %1; zwei Punkte</translation>
     </message>
 </context>
 <context>
@@ -260,6 +342,10 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
         <source>dnevnik se ne može otvoriti</source>
         <translation>das Tagebuch kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>%1, ručno bacanje</source>
+        <translation>%1, von Hand geworfen</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Kontakt</name>
@@ -352,6 +438,49 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
 %1</source>
         <translation>Als das Programm zuletzt beendet wurde, konnten diese Texte nicht dort gespeichert werden, wo sie hingehören. Sie sind in diesen Dateien aufbewahrt:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::ShieldWidget</name>
+    <message>
+        <source>Štit</source>
+        <translation>Schild</translation>
+    </message>
+    <message>
+        <source>Kuća %1</source>
+        <translation>Haus %1</translation>
+    </message>
+    <message>
+        <source>Pitatelj: kuća 1</source>
+        <translation>Fragender: Haus 1</translation>
+    </message>
+    <message>
+        <source>Pitanje: kuća %1</source>
+        <translation>Frage: Haus %1</translation>
+    </message>
+    <message>
+        <source>kuća %1</source>
+        <translation>Haus %1</translation>
+    </message>
+    <message>
+        <source>Nema savršenstva</source>
+        <translation>Keine Vollendung</translation>
+    </message>
+    <message>
+        <source>Zamjena</source>
+        <translation>Wechsel</translation>
+    </message>
+    <message>
+        <source>Prijenos</source>
+        <translation>Übertragung</translation>
+    </message>
+    <message>
+        <source>Zauzeće</source>
+        <translation>Besetzung</translation>
+    </message>
+    <message>
+        <source>Spoj</source>
+        <translation>Konjunktion</translation>
     </message>
 </context>
 <context>
@@ -674,10 +803,46 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     </message>
 </context>
 <context>
+    <name>orvinel::handcastentry</name>
+    <message>
+        <source>&amp;Ručno bacanje</source>
+        <translation>Von &amp;Hand</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::pdfexport</name>
     <message>
         <source>Izvoz u PDF</source>
         <translation>Als PDF exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::picturefile</name>
+    <message>
+        <source>Slika se ne može nacrtati.</source>
+        <translation>Das Bild lässt sich nicht zeichnen.</translation>
+    </message>
+    <message>
+        <source>Slika PNG (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>Vektorska slika SVG (*.svg)</source>
+        <translation>SVG-Vektorbild (*.svg)</translation>
+    </message>
+    <message>
+        <source>Spremi sliku</source>
+        <translation>Bild speichern</translation>
+    </message>
+    <message>
+        <source>Slika nije spremljena u %1:
+%2</source>
+        <translation>Das Bild wurde nicht in %1 gespeichert:
+%2</translation>
+    </message>
+    <message>
+        <source>Spremi &amp;sliku</source>
+        <translation>&amp;Bild speichern</translation>
     </message>
 </context>
 <context>

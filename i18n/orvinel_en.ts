@@ -124,6 +124,10 @@ Replace the file %2?</translation>
         <source>Dodaj u izvještaj</source>
         <translation>Add to report</translation>
     </message>
+    <message>
+        <source>Štit</source>
+        <translation>Shield</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Frmboja</name>
@@ -158,6 +162,84 @@ Replace the file %2?</translation>
     <message>
         <source>Plava</source>
         <translation>Blue</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::HandCastWindow</name>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Cast by hand</translation>
+    </message>
+    <message>
+        <source>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</source>
+        <translation>Enter the four mothers line by line: keys 1 and 2 or a click for one or two points; or the dots as your hand makes them: Space or a click for each dot, Enter for the next line. An odd number of dots gives one point, an even number two.</translation>
+    </message>
+    <message>
+        <source>Klik: &amp;jedna ili dvije točke</source>
+        <translation>Click: &amp;one or two points</translation>
+    </message>
+    <message>
+        <source>Klik: &amp;točka po točka</source>
+        <translation>Click: &amp;dot by dot</translation>
+    </message>
+    <message>
+        <source>&amp;%1. majka</source>
+        <translation>Mother &amp;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Moja situacija</source>
+        <translation>&amp;My situation</translation>
+    </message>
+    <message>
+        <source>&amp;Okolica i posao</source>
+        <translation>&amp;Surroundings and work</translation>
+    </message>
+    <message>
+        <source>&amp;Afirmacije</source>
+        <translation>&amp;Affirmations</translation>
+    </message>
+    <message>
+        <source>&amp;Očisti</source>
+        <translation>C&amp;lear</translation>
+    </message>
+    <message>
+        <source>Očisti</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>%1. majka</source>
+        <translation>Mother %1</translation>
+    </message>
+    <message>
+        <source>%1. majka: %2</source>
+        <translation>Mother %1: %2</translation>
+    </message>
+    <message>
+        <source>Četiri su majke tu: odaberite čitanje.</source>
+        <translation>The four mothers are there: choose a reading.</translation>
+    </message>
+    <message>
+        <source>Preostalo redaka: %1</source>
+        <translation>Lines to go: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::HandLineField</name>
+    <message>
+        <source>%1. majka, %2. red</source>
+        <translation>Mother %1, row %2</translation>
+    </message>
+    <message>
+        <source>prazno</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <source>Točke: %1; jedna točka</source>
+        <translation>Dots: %1; one point</translation>
+    </message>
+    <message>
+        <source>Točke: %1; dvije točke</source>
+        <translation>Dots: %1; two points</translation>
     </message>
 </context>
 <context>
@@ -260,6 +342,10 @@ The window stays open with your note. Try again later; if you close the window a
         <source>dnevnik se ne može otvoriti</source>
         <translation>the journal cannot be opened</translation>
     </message>
+    <message>
+        <source>%1, ručno bacanje</source>
+        <translation>%1, cast by hand</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Kontakt</name>
@@ -352,6 +438,49 @@ The window stays open with your note. Try again later; if you close the window a
 %1</source>
         <translation>When the program last ended, these texts could not be saved where they belong. They are kept in these files:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::ShieldWidget</name>
+    <message>
+        <source>Štit</source>
+        <translation>Shield</translation>
+    </message>
+    <message>
+        <source>Kuća %1</source>
+        <translation>House %1</translation>
+    </message>
+    <message>
+        <source>Pitatelj: kuća 1</source>
+        <translation>Querent: house 1</translation>
+    </message>
+    <message>
+        <source>Pitanje: kuća %1</source>
+        <translation>Question: house %1</translation>
+    </message>
+    <message>
+        <source>kuća %1</source>
+        <translation>house %1</translation>
+    </message>
+    <message>
+        <source>Nema savršenstva</source>
+        <translation>No perfection</translation>
+    </message>
+    <message>
+        <source>Zamjena</source>
+        <translation>Mutation</translation>
+    </message>
+    <message>
+        <source>Prijenos</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Zauzeće</source>
+        <translation>Occupation</translation>
+    </message>
+    <message>
+        <source>Spoj</source>
+        <translation>Conjunction</translation>
     </message>
 </context>
 <context>
@@ -674,10 +803,46 @@ If another program is using the file just now, try again in a few moments.</tran
     </message>
 </context>
 <context>
+    <name>orvinel::handcastentry</name>
+    <message>
+        <source>&amp;Ručno bacanje</source>
+        <translation>Cast by &amp;hand</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::pdfexport</name>
     <message>
         <source>Izvoz u PDF</source>
         <translation>Export as PDF</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::picturefile</name>
+    <message>
+        <source>Slika se ne može nacrtati.</source>
+        <translation>The picture cannot be drawn.</translation>
+    </message>
+    <message>
+        <source>Slika PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Vektorska slika SVG (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+    <message>
+        <source>Spremi sliku</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Slika nije spremljena u %1:
+%2</source>
+        <translation>The picture was not saved to %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Spremi &amp;sliku</source>
+        <translation>Save &amp;picture</translation>
     </message>
 </context>
 <context>

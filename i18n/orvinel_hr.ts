@@ -124,6 +124,10 @@ Zamijeniti datoteku %2?</translation>
         <source>Dodaj u izvještaj</source>
         <translation>Dodaj u izvještaj</translation>
     </message>
+    <message>
+        <source>Štit</source>
+        <translation>Štit</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Frmboja</name>
@@ -158,6 +162,84 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>Plava</source>
         <translation>Plava</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::HandCastWindow</name>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Ručno bacanje</translation>
+    </message>
+    <message>
+        <source>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</source>
+        <translation>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</translation>
+    </message>
+    <message>
+        <source>Klik: &amp;jedna ili dvije točke</source>
+        <translation>Klik: &amp;jedna ili dvije točke</translation>
+    </message>
+    <message>
+        <source>Klik: &amp;točka po točka</source>
+        <translation>Klik: &amp;točka po točka</translation>
+    </message>
+    <message>
+        <source>&amp;%1. majka</source>
+        <translation>&amp;%1. majka</translation>
+    </message>
+    <message>
+        <source>&amp;Moja situacija</source>
+        <translation>&amp;Moja situacija</translation>
+    </message>
+    <message>
+        <source>&amp;Okolica i posao</source>
+        <translation>&amp;Okolica i posao</translation>
+    </message>
+    <message>
+        <source>&amp;Afirmacije</source>
+        <translation>&amp;Afirmacije</translation>
+    </message>
+    <message>
+        <source>&amp;Očisti</source>
+        <translation>&amp;Očisti</translation>
+    </message>
+    <message>
+        <source>Očisti</source>
+        <translation>Očisti</translation>
+    </message>
+    <message>
+        <source>%1. majka</source>
+        <translation>%1. majka</translation>
+    </message>
+    <message>
+        <source>%1. majka: %2</source>
+        <translation>%1. majka: %2</translation>
+    </message>
+    <message>
+        <source>Četiri su majke tu: odaberite čitanje.</source>
+        <translation>Četiri su majke tu: odaberite čitanje.</translation>
+    </message>
+    <message>
+        <source>Preostalo redaka: %1</source>
+        <translation>Preostalo redaka: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::HandLineField</name>
+    <message>
+        <source>%1. majka, %2. red</source>
+        <translation>%1. majka, %2. red</translation>
+    </message>
+    <message>
+        <source>prazno</source>
+        <translation>prazno</translation>
+    </message>
+    <message>
+        <source>Točke: %1; jedna točka</source>
+        <translation>Točke: %1; jedna točka</translation>
+    </message>
+    <message>
+        <source>Točke: %1; dvije točke</source>
+        <translation>Točke: %1; dvije točke</translation>
     </message>
 </context>
 <context>
@@ -260,6 +342,10 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
         <source>dnevnik se ne može otvoriti</source>
         <translation>dnevnik se ne može otvoriti</translation>
     </message>
+    <message>
+        <source>%1, ručno bacanje</source>
+        <translation>%1, ručno bacanje</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Kontakt</name>
@@ -352,6 +438,49 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
 %1</source>
         <translation>Kad je program zadnji put završio, ovi tekstovi nisu se mogli spremiti tamo gdje pripadaju. Sačuvani su u datotekama:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::ShieldWidget</name>
+    <message>
+        <source>Štit</source>
+        <translation>Štit</translation>
+    </message>
+    <message>
+        <source>Kuća %1</source>
+        <translation>Kuća %1</translation>
+    </message>
+    <message>
+        <source>Pitatelj: kuća 1</source>
+        <translation>Pitatelj: kuća 1</translation>
+    </message>
+    <message>
+        <source>Pitanje: kuća %1</source>
+        <translation>Pitanje: kuća %1</translation>
+    </message>
+    <message>
+        <source>kuća %1</source>
+        <translation>kuća %1</translation>
+    </message>
+    <message>
+        <source>Nema savršenstva</source>
+        <translation>Nema savršenstva</translation>
+    </message>
+    <message>
+        <source>Zamjena</source>
+        <translation>Zamjena</translation>
+    </message>
+    <message>
+        <source>Prijenos</source>
+        <translation>Prijenos</translation>
+    </message>
+    <message>
+        <source>Zauzeće</source>
+        <translation>Zauzeće</translation>
+    </message>
+    <message>
+        <source>Spoj</source>
+        <translation>Spoj</translation>
     </message>
 </context>
 <context>
@@ -674,10 +803,46 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     </message>
 </context>
 <context>
+    <name>orvinel::handcastentry</name>
+    <message>
+        <source>&amp;Ručno bacanje</source>
+        <translation>&amp;Ručno bacanje</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::pdfexport</name>
     <message>
         <source>Izvoz u PDF</source>
         <translation>Izvoz u PDF</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::picturefile</name>
+    <message>
+        <source>Slika se ne može nacrtati.</source>
+        <translation>Slika se ne može nacrtati.</translation>
+    </message>
+    <message>
+        <source>Slika PNG (*.png)</source>
+        <translation>Slika PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Vektorska slika SVG (*.svg)</source>
+        <translation>Vektorska slika SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Spremi sliku</source>
+        <translation>Spremi sliku</translation>
+    </message>
+    <message>
+        <source>Slika nije spremljena u %1:
+%2</source>
+        <translation>Slika nije spremljena u %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Spremi &amp;sliku</source>
+        <translation>Spremi &amp;sliku</translation>
     </message>
 </context>
 <context>

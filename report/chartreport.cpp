@@ -45,7 +45,13 @@ void writeChartReport(ReportDocument& document, const ChartReportInput& input, c
                             input.texts[house - 1]);
         document.insertText(br);
     }
-    if (!input.analysis.isEmpty()) document.insertText(br + input.analysis);
+    if (!input.analysis.isEmpty()) {
+        if (!input.shield.isNull()) {
+            document.insertText(br);
+            document.insertPicture(input.shield);
+        }
+        document.insertText(br + input.analysis);
+    }
     document.setDocumentFace(input.sharedFace);
 }
 

@@ -2,6 +2,7 @@
 
 #include "figuretable.h"
 
+#include <QImage>
 #include <QString>
 
 #include <array>
@@ -23,6 +24,8 @@ struct ChartReportInput {
     // The chart analysis, when the user opened it for this chart: written after the fifteen
     // houses, in the size of the house texts. Empty: nothing is added.
     QString analysis;
+    // The analysis drawn on the shield, put before its words; null: none.
+    QImage shield;
 };
 
 // The figure as four rows of asterisks and its name, kept from one figure to the next: a code

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QString>
 
 namespace orvinel
@@ -28,6 +29,10 @@ public:
     static inline const QString drawingFace = QStringLiteral("Courier New");
     virtual void insertDrawing(const QString& text) = 0;
     virtual void setDrawingFace(int position, int length) = 0; // on text already there
+
+    // A picture at the insertion point (the analysis drawn on the shield); a document that
+    // holds text only leaves it out.
+    virtual void insertPicture(const QImage& picture) { Q_UNUSED(picture); }
 };
 
 } // namespace orvinel

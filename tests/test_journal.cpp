@@ -183,13 +183,16 @@ private slots:
         QCOMPARE(entries.size(), 1);
         QCOMPARE(entries[0].mode, 1);
         QVERIFY(!entries[0].analysedHouse);
+        QVERIFY(!entries[0].byHand);
         QCOMPARE(opened.journal->entry(entries[0].id)->note, QString("n"));
         QCOMPARE(opened.journal->setAnalysedHouse(entries[0].id, 5), !readOnly);
         if (!readOnly) {
             QCOMPARE(opened.journal->entry(entries[0].id)->analysedHouse, std::optional<int>(5));
-            QCOMPARE(
-                opened.journal->recordChart(QDateTime::currentDateTime(), "engl", 0, kExample) > 0,
-                true);
+            const qint64 byHand = opened.journal->recordChart(QDateTime::currentDateTime(), "engl",
+                                                              0, kExample, true);
+            QVERIFY(byHand > 0);
+            QVERIFY(opened.journal->entry(byHand)->byHand);
+            QCOMPARE(opened.journal->entry(byHand)->note, QString());
         }
     }
 

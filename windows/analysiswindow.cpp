@@ -2,14 +2,18 @@
 
 #include "analysistext.h"
 #include "languagelayer.h"
+#include "picturefile.h"
 #include "placement.h"
 #include "sharedvalues.h"
+#include "shieldwidget.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -26,7 +30,8 @@ QString esc(const QString& s)
 
 } // namespace
 
-AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs)
 {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,7 +77,16 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     text_->setObjectName(QStringLiteral("AnalysisText"));
     text_->setAccessibleName(tr("Analiza karte"));
     text_->setOpenLinks(false);
-    layout->addWidget(text_, 1);
+    // The shield beside the words, both following the chosen house.
+    shield_ = new ShieldWidget(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->setObjectName(QStringLiteral("AnalysisSplit"));
+    split->setChildrenCollapsible(false);
+    split->addWidget(shield_);
+    split->addWidget(text_);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
 
     // Save / Print serves once per chart; here the report with the analysis can be written
     // whenever the user has looked at it.
@@ -80,13 +94,24 @@ AnalysisWindow::AnalysisWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     report_->setObjectName(QStringLiteral("AnalysisReport"));
     report_->setAutoDefault(false);
     connect(report_, &QPushButton::clicked, this, &AnalysisWindow::reportRequested);
+    picture_ = new QPushButton(picturefile::caption(), this);
+    picture_->setObjectName(QStringLiteral("AnalysisPicture"));
+    picture_->setAutoDefault(false);
+    picture_->setAccessibleName(picture_->text().remove(QLatin1Char('&')));
+    picture_->setToolTip(
+        QKeySequence(QStringLiteral("Ctrl+Shift+S")).toString(QKeySequence::NativeText));
+    picture_->setVisible(dialogs_ != nullptr);
+    connect(picture_, &QPushButton::clicked, this, &AnalysisWindow::savePicture);
+    auto* save = new QShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")), this);
+    connect(save, &QShortcut::activated, this, &AnalysisWindow::savePicture);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(picture_);
     buttons->addStretch(1);
     buttons->addWidget(report_);
     layout->addLayout(buttons);
 
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
-    resize(700, 660);
+    resize(1100, 720);
     placement::centre(this);
 }
 
@@ -124,6 +149,7 @@ void AnalysisWindow::refresh()
     const int house = chosenHouse();
     Q_EMIT shown(codes_, house);
     const auto result = analysis::analyse(codes_, house);
+    shield_->setChart(codes_, result, language_);
     QString html;
     for (const auto& section : analysistext::compose(codes_, result, language_)) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(section.title));
@@ -131,6 +157,12 @@ void AnalysisWindow::refresh()
             html += QStringLiteral("<p>%1</p>").arg(esc(p));
     }
     text_->setHtml(html);
+}
+
+void AnalysisWindow::savePicture()
+{
+    if (!dialogs_) return;
+    picturefile::saveAs(this, *dialogs_, ShieldDrawing(shield_->picture()), tr("Štit"));
 }
 
 QString AnalysisWindow::menuCaption(const QString& languageCode)

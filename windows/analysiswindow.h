@@ -14,6 +14,9 @@ class QTextBrowser;
 namespace orvinel
 {
 
+class ShieldWidget;
+class UserDialogs;
+
 // The chart analysis: the fifteen figures of one chart, a choice of the house the question is
 // about, and what the whole chart says, in words. Thin over analysis::analyse and the texts of
 // analysistext; the main window opens it from its menu bar, the journal for a stored chart.
@@ -21,7 +24,8 @@ class AnalysisWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AnalysisWindow(QWidget* parent = nullptr);
+    // The dialogs tell the user when a picture cannot be saved; without them it is not offered.
+    explicit AnalysisWindow(UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
 
     // Shows another chart; the chosen house stays.
     void setChart(const analysis::HouseCodes& codes);
@@ -34,6 +38,10 @@ public:
     QTextBrowser* analysisText() const { return text_; }
     QPushButton* reportButton() const { return report_; }
     QLabel* figureLabel(int house) const { return figures_[house - 1]; }
+    ShieldWidget* shield() const { return shield_; }
+    QPushButton* pictureButton() const { return picture_; }
+    // "Save picture": the shield as PNG or SVG, where the user says.
+    void savePicture();
 
     // The main window's menu entry: "Analiza", "Analyse", "Analysis" by the language in force;
     // a code that matches none keeps the Croatian caption.
@@ -55,6 +63,9 @@ private:
     QComboBox* choice_ = nullptr;
     QTextBrowser* text_ = nullptr;
     QPushButton* report_ = nullptr;
+    QPushButton* picture_ = nullptr;
+    ShieldWidget* shield_ = nullptr;
+    UserDialogs* dialogs_ = nullptr;
 };
 
 } // namespace orvinel

@@ -6,12 +6,14 @@
 #include "chartwidgets.h"
 #include "frmboja.h"
 #include "frmhelp.h"
+#include "handcastwindow.h"
 #include "housereadings.h"
 #include "izbacifigure.h"
 #include "journalwindow.h"
 #include "kontakt.h"
 #include "languagelayer.h"
 #include "menubarfit.h"
+#include "picturefile.h"
 #include "placement.h"
 #include "preglednik.h"
 #include "program.h"
@@ -23,6 +25,7 @@
 #include "rtfviewer.h"
 #include "settingsstore.h"
 #include "sharedvalues.h"
+#include "shieldwidget.h"
 #include "twips.h"
 #include "userdialogs.h"
 #include "zmaj.h"
@@ -294,8 +297,18 @@ void geomancija::buildMenus()
     mnuINfo_ = command("mnuINfo", [this] { openWindow(program_.contactWindow(), false); });
     mnuINfo_->setText(QStringLiteral("Info"));
     mnuExit_ = command("mnuExit", [this] { exitProgram(); });
-    // Beyond the design: the reading journal, last in the bar.
+    // Beyond the design: a chart cast by hand, and the reading journal last in the bar.
+    mnuHand_ = command("mnuHand", [this] { openWindow(program_.handCastWindow(), false); });
     mnuJournal_ = command("mnuJournal", [this] { openWindow(program_.journalWindow(), false); });
+    // The square chart as a picture to keep.
+    auto* savePicture = new QAction(this);
+    savePicture->setObjectName(QStringLiteral("savePicture"));
+    savePicture->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+    addAction(savePicture);
+    connect(savePicture, &QAction::triggered, this, [this] {
+        picturefile::saveAs(this, program_.dialogs(), picturefile::WidgetDrawing(*picture_),
+                            QStringLiteral("Orvinel"));
+    });
 }
 
 void geomancija::applyTexts()
@@ -324,6 +337,7 @@ void geomancija::applyTexts()
     mnuHelp_->setText(text(t.mnuHelp));
     mnuExit_->setText(text(t.mnuExit));
     mnuJournal_->setText(programjournal::caption());
+    mnuHand_->setText(HandCastWindow::menuCaption(shared().languageCode));
 
     command1_->setToolTip(text(t.tipAsk));
     command3_[0]->setToolTip(text(t.tipAsk));
@@ -420,8 +434,12 @@ void geomancija::syncTimer()
 void geomancija::readingClicked(int index)
 {
     IzbaciFigure::CastChart();
-    const std::array<FigureCode, 15> codes = IzbaciFigure::houseCodes(IzbaciFigure::lastChart());
-    const auto mode = static_cast<ReadingMode>(index);
+    showChart(static_cast<ReadingMode>(index), IzbaciFigure::houseCodes(IzbaciFigure::lastChart()),
+              false);
+}
+
+bool geomancija::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand)
+{
     // All fifteen texts first: a reading that cannot have them all shows nothing, records
     // nothing and leaves the buttons for another try.
     QString reason;
@@ -433,16 +451,18 @@ void geomancija::readingClicked(int index)
                "Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko "
                "trenutaka.")
                 .arg(db ? QDir::toNativeSeparators(db->path()) : QString(), reason));
-        return;
+        return false;
     }
     setButtonsVisible(false);
     question_.reset();
     houseCodes_ = codes;
     mode_ = mode;
+    byHand_ = byHand;
     for (int h = 1; h <= 15; ++h)
         DrawHouse(h);
     board_.startReveal();
     syncTimer();
+    return true;
 }
 
 bool geomancija::BindReadings(ReadingMode mode, const std::array<FigureCode, 15>& codes,
@@ -473,7 +493,7 @@ void geomancija::revealTick()
 void geomancija::revealFinished()
 {
     const ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode, int(mode_),
-                              houseCodes_};
+                              houseCodes_, byHand_};
     if (ReadingRecorder* recorder = program_.recorder())
         question_.recorded(recorder->chartRevealed(chart));
 }
@@ -533,8 +553,10 @@ void geomancija::writeReport()
     input.houseWord = text(texts_->houseWord);
     input.languageCode = shared().languageCode;
     input.sharedFace = shared().sharedFont.font.family();
-    if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0)
+    if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0) {
         input.analysis = analysistext::reportText(houseCodes_, quesited, shared().languageCode);
+        input.shield = ShieldWidget::reportPicture(houseCodes_, quesited, shared().languageCode);
+    }
     writeChartReport(*document, input, answer,
                      shortDate(shared().languageCode, QDate::currentDate()), sketch_);
     program_.openFrom(this, document);

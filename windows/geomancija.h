@@ -37,8 +37,11 @@ public:
 
     // The user's actions, callable by tests and tools as the buttons and menus call them.
     void readingClicked(int index); // Command3(index)
-    void dragonClicked();           // Command1
-    void newQuestion();             // mnGeom
+    // A chart cast elsewhere (by hand) shown as a cast one is: texts, reveal, journal. False
+    // (the window as it was, the user told why) when its texts cannot be read.
+    bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand);
+    void dragonClicked(); // Command1
+    void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
     void fontFix();     // mnuFont
     void exitProgram(); // mnuExit
@@ -97,6 +100,7 @@ private:
     FigureSketch sketch_; // keeps the last figure drawn for a report, as reports always did
     std::array<FigureCode, 15> houseCodes_{};
     ReadingMode mode_ = ReadingMode::Situation;
+    bool byHand_ = false; // the chart on the window was cast by the user's hand
     int revealInterval_;
     QTimer revealTimer_;
     const MainWindowTexts* texts_;
@@ -130,6 +134,7 @@ private:
     QAction* mnuINfo_ = nullptr;
     QAction* mnuExit_ = nullptr;
     QAction* mnuJournal_ = nullptr;
+    QAction* mnuHand_ = nullptr;
 };
 
 } // namespace orvinel

@@ -16,6 +16,7 @@
 #include "readingmode.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
+#include "shieldwidget.h"
 #include "userdialogs.h"
 
 #include <QAbstractTableModel>
@@ -57,6 +58,7 @@ struct JournalWindow::Texts {
     QString noteKeptInFile; // %1 the file
     QString noJournal;
     QString answer; // the cave's answer number: %1
+    QString byHand; // a reading whose chart the user cast by hand: %1 the reading
 };
 
 namespace
@@ -98,7 +100,8 @@ QString figureRow(FigureCode code, const QString& heading, const QString& name, 
 QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
 {
     if (e.kind == JournalEntry::Kind::Cave) return texts.cave;
-    return e.mode >= 0 && e.mode < 3 ? texts.modes[e.mode] : QString();
+    const QString mode = e.mode >= 0 && e.mode < 3 ? texts.modes[e.mode] : QString();
+    return e.byHand ? texts.byHand.arg(mode) : mode;
 }
 
 } // namespace
@@ -197,6 +200,7 @@ const JournalWindow::Texts& JournalWindow::textsInForce()
     t.noteKeptInFile = tr("Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:\n%1");
     t.noJournal = tr("dnevnik se ne može otvoriti");
     t.answer = tr("odgovor %1");
+    t.byHand = tr("%1, ručno bacanje");
     return made.emplace(language(), std::move(t)).first->second;
 }
 
@@ -472,8 +476,10 @@ void JournalWindow::openReport()
         document->setInsertionSize(12);
         FigureSketch sketch;
         ChartReportInput input = journalReportInput(e, houseTexts_);
-        if (const std::optional<int> house = analysedHouse())
+        if (const std::optional<int> house = analysedHouse()) {
             input.analysis = analysistext::reportText(e.codes, *house, shared().languageCode);
+            input.shield = ShieldWidget::reportPicture(e.codes, *house, shared().languageCode);
+        }
         writeChartReport(*document, input, answer, date, sketch);
     }
     program_.openFrom(nullptr, document);

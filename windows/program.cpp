@@ -8,6 +8,7 @@
 #include "frmsvefig.h"
 #include "geoman.h"
 #include "geomancija.h"
+#include "handcastwindow.h"
 #include "housereadings.h"
 #include "journalwindow.h"
 #include "kontakt.h"
@@ -151,6 +152,11 @@ frmSveFig* Program::allFiguresWindow()
     return obtain<frmSveFig>([] { return new frmSveFig; });
 }
 
+HandCastWindow* Program::handCastWindow()
+{
+    return obtain<HandCastWindow>([this] { return new HandCastWindow(*this); });
+}
+
 JournalWindow* Program::journalWindow()
 {
     return obtain<JournalWindow>([this] { return new JournalWindow(*this); });
@@ -185,7 +191,7 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
 {
     // The chart stays in view: the window opens beside it, centred on the screen.
     auto* window = obtain<AnalysisWindow>([this] {
-        auto* w = new AnalysisWindow;
+        auto* w = new AnalysisWindow(&dialogs_);
         connect(w, &AnalysisWindow::reportRequested, this, &Program::reportWithAnalysis);
         connect(w, &AnalysisWindow::shown, this,
                 [this](const analysis::HouseCodes& codes, int house) {

@@ -15,6 +15,7 @@ namespace orvinel
 
 class AnalysisWindow;
 class Frmboja;
+class HandCastWindow;
 class JournalWindow;
 class Kontakt;
 class Preglednik;
@@ -80,6 +81,7 @@ public:
     Kontakt* contactWindow();
     frmSveFig* allFiguresWindow();
     JournalWindow* journalWindow();
+    HandCastWindow* handCastWindow();
 
     // Shows the window modeless, minimises `from` (if any) and brings it back to normal when
     // the window closes. Returns the window.

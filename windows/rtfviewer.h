@@ -41,6 +41,7 @@ public:
     void setDocumentCharset(int charset) override;
     void setDocumentFace(const QString& face) override;
     void insertDrawing(const QString& text) override;
+    void insertPicture(const QImage& picture) override;
     void setDrawingFace(int position, int length) override;
 
     // Open, Save and Print without their dialogs; false when the command did not complete.

@@ -1,0 +1,282 @@
+#include "shieldpicture.h"
+
+#include <QFont>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orvinel::shield
+{
+
+namespace
+{
+
+constexpr double kTopHeight = 150; // each of the first three rows
+constexpr double kBottomTop = 450;
+
+// Top row, right to left as the books draw it: the four mothers, then the four daughters.
+constexpr std::array<int, 8> kTopRow{1, 10, 7, 4, 2, 11, 8, 5};
+// Nieces right to left, each under the two figures it is added from; then the witnesses.
+constexpr std::array<int, 4> kNieces{3, 12, 9, 6};
+
+QRectF designBox(int house)
+{
+    for (int p = 0; p < 8; ++p)
+        if (kTopRow[p] == house) return {kWidth - (p + 1) * 100.0, 0, 100, kTopHeight};
+    for (int p = 0; p < 4; ++p)
+        if (kNieces[p] == house) return {kWidth - (p + 1) * 200.0, kTopHeight, 200, kTopHeight};
+    if (house == 13) return {400, 2 * kTopHeight, 400, kTopHeight};
+    if (house == 14) return {0, 2 * kTopHeight, 400, kTopHeight};
+    if (house == 15) return {300, kBottomTop, 200, kHeight - kBottomTop};
+    if (house == kReconciler) return {560, kBottomTop + 20, 170, kHeight - kBottomTop - 40};
+    return {};
+}
+
+double scaleFor(const QRectF& target)
+{
+    return std::min(target.width() / kWidth, target.height() / kHeight);
+}
+
+QPointF originFor(const QRectF& target)
+{
+    const double s = scaleFor(target);
+    return {target.x() + (target.width() - kWidth * s) / 2,
+            target.y() + (target.height() - kHeight * s) / 2};
+}
+
+QFont fontOf(double pixels, bool bold = false)
+{
+    QFont f;
+    f.setPixelSize(std::max(1, int(pixels)));
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+void paintPoints(QPainter& p, const QRectF& box, FigureCode code, const QColor& colour)
+{
+    const FigureRows rows = FigureTable::rowsOf(code);
+    const double rowHeight = box.height() / 4;
+    const double r = std::min(rowHeight * 0.3, 7.0);
+    // A darker rim keeps a light colour visible on white paper.
+    p.setPen(QPen(colour.darker(170), 1));
+    p.setBrush(colour);
+    for (int i = 0; i < 4; ++i) {
+        const double y = box.top() + rowHeight * (i + 0.5);
+        const double cx = box.center().x();
+        if (rows[i] == 1) {
+            p.drawEllipse(QPointF(cx, y), r, r);
+        } else if (rows[i] == 2) {
+            p.drawEllipse(QPointF(cx - 2.6 * r, y), r, r);
+            p.drawEllipse(QPointF(cx + 2.6 * r, y), r, r);
+        }
+    }
+}
+
+namespace
+{
+
+void paintFigure(QPainter& p, const QRectF& box, FigureCode code, const QString& place,
+                 const QString& name, const Picture& picture)
+{
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(picture.ink, 1));
+    p.drawRect(box);
+    const QRectF inner = box.adjusted(4, 2, -4, -2);
+    p.setFont(fontOf(11));
+    p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 16),
+               Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, place);
+    p.setFont(fontOf(12, true));
+    p.drawText(QRectF(inner.left(), inner.bottom() - 18, inner.width(), 18),
+               Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
+               p.fontMetrics().elidedText(name, Qt::ElideRight, int(inner.width())));
+    const double h = inner.height() - 40;
+    paintPoints(p, QRectF(inner.left(), inner.top() + 18, inner.width(), h), code, picture.figure);
+}
+
+void markHouse(QPainter& p, int house, const QColor& colour, double inset, Qt::PenStyle style)
+{
+    const QRectF box = designBox(house).adjusted(inset, inset, -inset, -inset);
+    QColor tint = colour;
+    tint.setAlpha(style == Qt::SolidLine ? 40 : 0);
+    p.setBrush(tint);
+    p.setPen(QPen(colour, 3, style));
+    p.drawRect(box);
+}
+
+void paintFortune(QPainter& p, int house)
+{
+    const QRectF box = designBox(house);
+    const QPointF c(box.right() - 14, box.top() + 14);
+    const double r = 8;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(fortuneColour(), 2.5));
+    p.drawEllipse(c, r, r);
+    const double d = r * 0.7;
+    p.drawLine(c + QPointF(-d, -d), c + QPointF(d, d));
+    p.drawLine(c + QPointF(-d, d), c + QPointF(d, -d));
+}
+
+void paintWay(QPainter& p, const analysis::WayOfPoint& way)
+{
+    p.setPen(QPen(wayColour(), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int b = 0; b < way.count; ++b) {
+        const auto& branch = way.branches[b];
+        QPolygonF line;
+        for (int i = 0; i < branch.length; ++i)
+            line << designBox(branch.houses[i]).center() + QPointF(b ? 6 : -6, 20);
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+        p.setBrush(wayColour());
+        for (const QPointF& at : line)
+            p.drawEllipse(at, 4, 4);
+    }
+}
+
+void paintPerfection(QPainter& p, const analysis::Perfection& found, int index,
+                     const Picture& picture)
+{
+    const QColor colour = perfectionColour();
+    markHouse(p, found.first, colour, 7, Qt::DashLine);
+    if (found.second != found.first) markHouse(p, found.second, colour, 7, Qt::DashLine);
+    const QPointF a = designBox(found.first).center() + QPointF(0, -8 + 6 * index);
+    const QPointF b = designBox(found.second).center() + QPointF(0, -8 + 6 * index);
+    p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    if (found.first == found.second) {
+        p.drawEllipse(a, 30, 30);
+    } else {
+        QPainterPath path(a);
+        const QPointF mid = (a + b) / 2 + QPointF(0, -30);
+        path.quadTo(mid, b);
+        p.drawPath(path);
+    }
+    const QString mode = picture.labels.modes[int(found.mode)];
+    p.setFont(fontOf(11, true));
+    const QPointF at = found.first == found.second ? a + QPointF(-40, 44) : (a + b) / 2;
+    const QRectF label(at.x() - 60, at.y() - 28, 120, 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 210));
+    p.drawRect(label.adjusted(20, 0, -20, 0));
+    p.setPen(colour.darker(130));
+    p.drawText(label, Qt::AlignCenter | Qt::TextSingleLine, mode);
+}
+
+void paintLegend(QPainter& p, const Picture& picture)
+{
+    const auto& l = picture.labels;
+    const auto& perf = picture.found.perfection;
+    struct Line {
+        QColor colour;
+        QString text;
+    };
+    QList<Line> lines;
+    lines.append({querentColour(), l.querent});
+    if (perf.quesited > 0 && !perf.self) lines.append({quesitedColour(), l.quesited});
+    for (int i = 0; i < perf.count; ++i) {
+        const auto& f = perf.found[i];
+        QString text = l.modes[int(f.mode)] + QStringLiteral(" %1").arg(f.first);
+        if (f.second != f.first) text += QStringLiteral("–%1").arg(f.second);
+        lines.append({perfectionColour(), text});
+    }
+    if (perf.denied) lines.append({perfectionColour(), l.denied});
+    if (picture.found.way.count) lines.append({wayColour(), l.way});
+    if (picture.found.fortune.house) lines.append({fortuneColour(), l.fortune});
+    double y = kBottomTop + 10;
+    p.setFont(fontOf(11));
+    for (const Line& line : lines) {
+        if (y > kHeight - 16) break;
+        p.setPen(Qt::NoPen);
+        p.setBrush(line.colour);
+        p.drawRect(QRectF(4, y + 3, 14, 10));
+        p.setPen(picture.ink);
+        p.drawText(QRectF(24, y, 270, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                   p.fontMetrics().elidedText(line.text, Qt::ElideRight, 270));
+        y += 17;
+    }
+}
+
+} // namespace
+
+QColor querentColour()
+{
+    return {40, 100, 220};
+}
+QColor quesitedColour()
+{
+    return {20, 150, 70};
+}
+QColor perfectionColour()
+{
+    return {230, 120, 0};
+}
+QColor wayColour()
+{
+    return {140, 40, 170};
+}
+QColor fortuneColour()
+{
+    return {190, 150, 0};
+}
+
+QRectF figureBox(const QRectF& target, int house)
+{
+    const QRectF box = designBox(house);
+    const double s = scaleFor(target);
+    const QPointF o = originFor(target);
+    return {o.x() + box.x() * s, o.y() + box.y() * s, box.width() * s, box.height() * s};
+}
+
+namespace
+{
+
+// Into the picture's own coordinates: designed units, centred in the target.
+void enter(QPainter& p, const QRectF& target)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const double s = scaleFor(target);
+    p.translate(originFor(target));
+    p.scale(s, s);
+}
+
+} // namespace
+
+void paintFigures(QPainter& p, const QRectF& target, const Picture& picture)
+{
+    p.save();
+    const double s = scaleFor(target);
+    p.fillRect(QRectF(originFor(target), QSizeF(kWidth * s, kHeight * s)), picture.paper);
+    enter(p, target);
+    for (int h = 1; h <= 15; ++h)
+        paintFigure(p, designBox(h), picture.codes[h - 1], picture.labels.places[h - 1],
+                    picture.labels.names[h - 1], picture);
+    p.restore();
+}
+
+void paintFindings(QPainter& p, const QRectF& target, const Picture& picture)
+{
+    p.save();
+    enter(p, target);
+    const auto& found = picture.found;
+    const int quesited = found.perfection.quesited;
+    markHouse(p, 1, querentColour(), 2, Qt::SolidLine);
+    if (quesited > 1) markHouse(p, quesited, quesitedColour(), 2, Qt::SolidLine);
+    if (found.reconciler.present)
+        paintFigure(p, designBox(kReconciler), found.reconciler.code, picture.labels.reconciler,
+                    picture.labels.reconcilerName, picture);
+    for (int i = 0; i < found.perfection.count; ++i)
+        paintPerfection(p, found.perfection.found[i], i, picture);
+    paintWay(p, found.way);
+    if (found.fortune.house) paintFortune(p, found.fortune.house);
+    paintLegend(p, picture);
+    p.restore();
+}
+
+void paint(QPainter& p, const QRectF& target, const Picture& picture)
+{
+    paintFigures(p, target, picture);
+    paintFindings(p, target, picture);
+}
+
+} // namespace orvinel::shield

@@ -1,0 +1,245 @@
+#include "analysiswindow.h"
+#include "geomancija.h"
+#include "handcastwindow.h"
+#include "handlinefield.h"
+#include "journal.h"
+#include "journalwindow.h"
+#include "languagelayer.h"
+#include "picturefile.h"
+#include "programjournal.h"
+#include "readingdatabase.h"
+#include "rtfviewer.h"
+#include "shieldwidget.h"
+#include "testprogram.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "testsupport.h"
+
+using namespace orvinel;
+
+namespace
+{
+
+const QList<int> kWorkedRows{1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1};
+const analysis::HouseCodes kWorked{1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122,
+                                   1111, 2112, 2121, 1121, 2222, 1212, 1212};
+
+void finishReveal(geomancija& w)
+{
+    for (int i = 0; i < 1000 && !w.board().textsShown(); ++i)
+        w.revealTick();
+    QVERIFY(w.board().textsShown());
+}
+
+// The first chart (by its mothers' bits) in which the chosen house perfects by that mode.
+std::optional<std::pair<analysis::HouseCodes, int>> chartWith(analysis::Mode mode)
+{
+    for (int bits = 0; bits < 65536; bits += 7) {
+        HandCast hand;
+        for (int line = 0; line < 16; ++line)
+            hand.setRow(line, (bits >> line) & 1 ? 2 : 1);
+        const auto codes = hand.houseCodes();
+        for (int house = 2; house <= 12; ++house) {
+            const auto found = analysis::findPerfection(codes, house);
+            for (int i = 0; i < found.count; ++i)
+                if (found.found[i].mode == mode) return std::make_pair(codes, house);
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestHandWindow : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testsupport::useTemporaryProgram(dir_);
+        setReadingDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
+                                                 kDefaultDatabaseKey));
+        QVERIFY(readingDatabase());
+        testsupport::app(&programjournal::recorder());
+        programjournal::setPath(dir_.filePath("journal/journal.db"));
+        setLanguage("engl");
+    }
+
+    // Keys and dots give the worked example; the chosen reading shows it on the main window
+    // as a cast one, and the journal keeps it marked as cast by hand, reopening as it was.
+    void handCastReachesTheMainWindowAndTheJournal()
+    {
+        auto main = std::make_unique<geomancija>(testsupport::app().program);
+        auto* hand = testsupport::app().program.handCastWindow();
+        QVERIFY(!hand->readingButton(0)->isEnabled());
+        for (int line = 0; line < 16; ++line) {
+            HandLineField* field = hand->line(line);
+            if (line % 2) {
+                // As the hand moves: three dots for one point, four for two.
+                for (int d = 0; d < kWorkedRows[line] + 2; ++d)
+                    QTest::keyClick(field, Qt::Key_Space);
+            } else {
+                QTest::keyClick(field, kWorkedRows[line] == 1 ? Qt::Key_1 : Qt::Key_2);
+            }
+            if (line == 3) QCOMPARE(hand->motherName(0)->text(), FigureTable::name(1211, "engl"));
+        }
+        QCOMPARE(hand->motherName(1)->text(), FigureTable::name(2112, "engl"));
+        QVERIFY(hand->readingButton(2)->isEnabled());
+        QVERIFY(!hand->line(5)->accessibleName().isEmpty());
+        hand->readingButton(2)->click();
+        QTRY_VERIFY(!testsupport::app().program.existing<HandCastWindow>());
+        QCOMPARE(main->houseCodes(), kWorked);
+        QCOMPARE(main->lastMode(), ReadingMode::Affirmations);
+        finishReveal(*main);
+
+        Journal* journal = programjournal::journal();
+        QVERIFY(journal);
+        const JournalEntry entry = journal->list().value(0);
+        QVERIFY(entry.byHand);
+        QCOMPARE(entry.codes, kWorked);
+        QCOMPARE(entry.mode, 2);
+        JournalWindow w(testsupport::app().program);
+        QCOMPARE(w.cellText(0, 1), QString("Affirmations, cast by hand"));
+
+        // A cast by the program is not marked.
+        main->newQuestion();
+        testsupport::feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        QVERIFY(!journal->list().value(0).byHand);
+    }
+
+    // Until the sixteenth line the readings wait; Escape closes and the main window keeps its
+    // chart.
+    void incompleteCastAndEscape()
+    {
+        auto main = std::make_unique<geomancija>(testsupport::app().program);
+        auto* hand = testsupport::app().program.handCastWindow();
+        for (int line = 0; line < 15; ++line)
+            hand->enterRow(line, 1);
+        QVERIFY(!hand->chooseReading(0));
+        QCOMPARE(main->houseCodes(), analysis::HouseCodes{});
+        hand->addDot(15);
+        hand->addDot(15);
+        QCOMPARE(hand->cast().row(15), 2);
+        hand->clearLine(15);
+        QVERIFY(!hand->readingButton(1)->isEnabled());
+        hand->show();
+        QTest::keyClick(hand, Qt::Key_Escape);
+        QTRY_VERIFY(!testsupport::app().program.existing<HandCastWindow>());
+    }
+
+    // The shield follows the chosen house, and a reader finds every figure on it with what the
+    // analysis found there.
+    void shieldShowsEveryKindOfPerfection_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("occupation") << int(analysis::Mode::Occupation);
+        QTest::newRow("conjunction") << int(analysis::Mode::Conjunction);
+        QTest::newRow("mutation") << int(analysis::Mode::Mutation);
+        QTest::newRow("translation") << int(analysis::Mode::Translation);
+    }
+    void shieldShowsEveryKindOfPerfection()
+    {
+        QFETCH(int, mode);
+        const auto chart = chartWith(analysis::Mode(mode));
+        QVERIFY(chart);
+        const auto [codes, house] = *chart;
+        AnalysisWindow* w = testsupport::app().program.openAnalysis(codes, nullptr, 0, 0);
+        QCOMPARE(w->shield()->picture().found.perfection.quesited, 0);
+        w->chooseHouse(house);
+        const auto& found = w->shield()->picture().found;
+        QCOMPARE(found.perfection.quesited, house);
+        QVERIFY(found.perfection.count > 0);
+
+        QAccessibleInterface* shield = QAccessible::queryAccessibleInterface(w->shield());
+        QVERIFY(shield);
+        QCOMPARE(shield->childCount(), found.reconciler.present ? 16 : 15);
+        const QString modeName = w->shield()->picture().labels.modes[mode];
+        bool modeSaid = false;
+        for (int i = 0; i < shield->childCount(); ++i) {
+            const QString said = shield->child(i)->text(QAccessible::Name);
+            QVERIFY(said.contains(
+                FigureTable::name(i < 15 ? codes[i] : found.reconciler.code, "engl")));
+            modeSaid = modeSaid || said.contains(modeName);
+            QCOMPARE(shield->indexOfChild(shield->child(i)), i);
+        }
+        QVERIFY(modeSaid);
+        QVERIFY(shield->child(0)->text(QAccessible::Name).contains("querent", Qt::CaseInsensitive));
+        QVERIFY(shield->child(house - 1)
+                    ->text(QAccessible::Name)
+                    .contains("question", Qt::CaseInsensitive));
+        w->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+    }
+
+    // A report written with the analysis carries the shield into its PDF; one without does not.
+    void reportPdfCarriesTheShield()
+    {
+        testsupport::app().dialogs.text = [](const QString&) { return QString("Move house?"); };
+        auto main = std::make_unique<geomancija>(testsupport::app().program);
+        testsupport::feedWorkedExample();
+        main->readingClicked(0);
+        finishReveal(*main);
+        auto pdfOfReport = [&] {
+            main->mnuTiskClicked();
+            auto* document = testsupport::app().program.existing<rtfViewer>();
+            const QString path = dir_.filePath("report.pdf");
+            QFile::remove(path);
+            if (!document || !document->exportPdfTo(path)) return QByteArray();
+            QFile file(path);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            document->setText(QString());
+            return bytes;
+        };
+        const QByteArray plain = pdfOfReport();
+        QVERIFY(plain.startsWith("%PDF"));
+        QVERIFY(!plain.contains("/Subtype /Image"));
+
+        testsupport::app().program.openAnalysis(main->houseCodes(), main.get(), 0, 7);
+        const QByteArray withAnalysis = pdfOfReport();
+        QVERIFY(withAnalysis.contains("/Subtype /Image"));
+        if (auto* a = testsupport::app().program.existing<AnalysisWindow>()) a->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
+        testsupport::app().dialogs.text = nullptr;
+    }
+
+    // The shield and the main window's chart as PNG at print resolution and as SVG; both read
+    // back. A place that cannot be written says why.
+    void picturesReadBack()
+    {
+        auto main = std::make_unique<geomancija>(testsupport::app().program);
+        ShieldWidget shield;
+        shield.setChart(kWorked, analysis::analyse(kWorked, 7), "engl");
+        const ShieldDrawing shieldDrawing(shield.picture());
+        const picturefile::WidgetDrawing chartDrawing(*main->centralWidget());
+        for (const picturefile::Drawing* drawing :
+             {static_cast<const picturefile::Drawing*>(&shieldDrawing),
+              static_cast<const picturefile::Drawing*>(&chartDrawing)}) {
+            const QString png = dir_.filePath("picture.png");
+            const QString svg = dir_.filePath("picture.svg");
+            QCOMPARE(picturefile::write(png, *drawing, "Shield"), QString());
+            QCOMPARE(picturefile::write(svg, *drawing, "Shield"), QString());
+            const QImage image(png);
+            QCOMPARE(image.size(), (drawing->size() * picturefile::kPrintDpi / 96).toSize());
+            QVERIFY(image.pixel(image.width() / 2, image.height() / 2) != 0);
+            QSvgRenderer renderer(svg);
+            QVERIFY(renderer.isValid());
+            QCOMPARE(renderer.viewBoxF().size(), drawing->size());
+        }
+        QVERIFY(!picturefile::write(dir_.filePath("no/such/folder/x.png"), shieldDrawing, "x")
+                     .isEmpty());
+    }
+};
+
+QTEST_MAIN(TestHandWindow)
+#include "test_handwindow.moc"

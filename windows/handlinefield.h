@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QWidget>
+
+namespace orvinel
+{
+
+class HandCast;
+
+// One of the sixteen lines of a hand cast: the dots the hand made and the row they give.
+// Keys: 1 or 2 enter the row, Space (or a full stop) adds a dot, Enter goes on, Backspace
+// clears, the arrows move. A click adds a dot, or in row mode turns one point into two and back.
+class HandLineField : public QWidget
+{
+    Q_OBJECT
+public:
+    HandLineField(const HandCast& cast, int line, QWidget* parent = nullptr);
+
+    int line() const { return line_; }
+    void setRowMode(bool rows) { rowMode_ = rows; }
+    // The row in words for a reader, after each change.
+    void refresh();
+
+    QSize sizeHint() const override { return {220, 30}; }
+    QSize minimumSizeHint() const override { return {120, 26}; }
+
+Q_SIGNALS:
+    void rowEntered(int line, int points);
+    void dotAdded(int line);
+    void cleared(int line);
+    void moveBy(int line, int delta); // to the line before (-1) or after (+1)
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    const HandCast& cast_;
+    int line_;
+    bool rowMode_ = true;
+};
+
+} // namespace orvinel
