@@ -16,6 +16,7 @@
 #include "rtfviewer.h"
 #include "sharedvalues.h"
 #include "usercopy.h"
+#include "windowkeys.h"
 #include "zmaj.h"
 
 #include <QApplication>
@@ -105,6 +106,7 @@ template <class T, class Make> T* Program::obtain(Make make)
     if (T* w = existing<T>()) return w;
     T* w = make();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    windowkeys::secondary(w);
     open_.removeAll(nullptr);
     open_.append(w);
     return w;
