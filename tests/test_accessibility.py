@@ -8,7 +8,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import Atspi
+from gi.repository import Atspi, GLib
 
 PROGRAM, WORK = sys.argv[1], sys.argv[2]
 failures = []
@@ -40,6 +40,8 @@ def check(ok, what):
 def poll(fn, what, timeout=20):
     end = time.time() + timeout
     while time.time() < end:
+        while GLib.MainContext.default().iteration(False):  # events to the listeners
+            pass
         try:
             value = fn()
             if value:
@@ -213,11 +215,24 @@ def keyboard_only_run():
     buttons = [o for o in walk(main) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(o)
                and (binding(o) or "").startswith("alt+")]
     buttons.sort(key=lambda b: b.queryComponent().getExtents(0).y)
+    # What a screen reader is told while the chart is revealed: each house as it completes.
+    announced = []
+
+    def heard(event):
+        name = fresh(event.source).name
+        if ": " in name:
+            announced.append(name)
+
+    pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
     key(binding(buttons[1]))
     # The end of the reveal shows the texts and puts the keyboard on house 1.
     house1 = poll(lambda: (lambda f: f if f and f.description else None)(
         focused_named(app, "House 1,")), "the reveal ends on house 1", 40)
     check(":" in house1.name, f"house 1 is called {house1.name}")
+    pyatspi.Registry.deregisterEventListener(heard, "object:property-change:accessible-name")
+    houses = {name.split(",")[0] for name in announced if name.startswith("House ")}
+    check(houses == {f"House {n}" for n in range(1, 13)} and len(set(announced)) >= 15,
+          f"every house announced as it completes: {announced}")
     for number in range(2, 8):
         key("Tab")
         poll(lambda: focused_named(app, f"House {number},"), f"Tab reaches house {number}")

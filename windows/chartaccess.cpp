@@ -3,7 +3,6 @@
 #include "figuretable.h"
 #include "geomancijatexts.h"
 
-#include <QAccessible>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
@@ -56,20 +55,14 @@ QString ChartAccess::name(int house) const
     return QStringLiteral("%1: %2").arg(place, names);
 }
 
-QString ChartAccess::description(int house) const
-{
-    return parts_.houses[house - 1]->accessibleDescription();
-}
-
 void ChartAccess::rename(int house)
 {
     QWidget* area = parts_.houses[house - 1];
     const QString now = name(house);
     if (area->accessibleName() == now) return;
+    // Setting a name or description tells the screen reader (Qt sends the change event).
     area->setAccessibleName(now);
     parts_.texts[house - 1]->setAccessibleName(now);
-    QAccessibleEvent event(area, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
 }
 
 void ChartAccess::changed(ChartBoard::Part part, int house)
@@ -79,20 +72,12 @@ void ChartAccess::changed(ChartBoard::Part part, int house)
     case ChartBoard::Part::Label:
         rename(house);
         // A new question takes the figure away, and with it the text.
-        if (!board_.labelVisible(house) && !area->accessibleDescription().isEmpty()) {
-            area->setAccessibleDescription(QString());
-            QAccessibleEvent event(area, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&event);
-        }
+        if (!board_.labelVisible(house)) area->setAccessibleDescription(QString());
         break;
     case ChartBoard::Part::Text:
         if (board_.textVisible(house)) {
             const QString text = parts_.texts[house - 1]->toPlainText();
-            if (area->accessibleDescription() != text) {
-                area->setAccessibleDescription(text);
-                QAccessibleEvent event(area, QAccessible::DescriptionChanged);
-                QAccessible::updateAccessibility(&event);
-            }
+            if (area->accessibleDescription() != text) area->setAccessibleDescription(text);
         }
         break;
     default:

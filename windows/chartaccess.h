@@ -36,7 +36,6 @@ public:
     void revealFinished();
 
     QString name(int house) const;
-    QString description(int house) const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

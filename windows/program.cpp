@@ -65,6 +65,9 @@ void Program::showIntro()
         if (!openReadingDatabaseOrQuit() && intro_) intro_->close();
     });
     intro->show();
+    // A splash window gets no focus of its own from some window managers; the keys that end
+    // the intro need it.
+    intro->activateWindow();
 }
 
 void Program::setIntro(anima* intro)
