@@ -1,5 +1,6 @@
 #include "analysiswindow.h"
 #include "figuretable.h"
+#include "focusring.h"
 #include "focusstyle.h"
 #include "frmboja.h"
 #include "frmhelp.h"
@@ -249,10 +250,16 @@ private slots:
             QCOMPARE(QApplication::focusWidget(), w->houseArea(h));
         }
         // Space and Enter do what a click does: the figure, then the text again.
+        // The focus ring goes round what shows of the house: its text, then its figure.
         w->houseArea(7)->setFocus();
+        const FocusRing* ring = w->findChild<FocusRing*>();
+        QVERIFY(ring && ring->isVisible());
         QVERIFY(w->board().textVisible(7));
+        QVERIFY(ring->geometry().contains(w->tekstGeo(7)->geometry()));
         QTest::keyClick(w->houseArea(7), Qt::Key_Space);
         QVERIFY(!w->board().textVisible(7));
+        QVERIFY(ring->geometry().contains(w->houseArea(7)->geometry()));
+        QVERIFY(!ring->geometry().contains(w->tekstGeo(7)->geometry()));
         QTest::keyClick(w->houseArea(7), Qt::Key_Return);
         QVERIFY(w->board().textVisible(7));
 

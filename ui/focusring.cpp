@@ -13,6 +13,12 @@ namespace orvinel
 namespace
 {
 constexpr int kMargin = 4;
+constexpr char kStandIn[] = "focusRingStandIn";
+} // namespace
+
+void FocusRing::setStandIn(QWidget* control, QWidget* standIn)
+{
+    control->setProperty(kStandIn, QVariant::fromValue(QPointer<QWidget>(standIn)));
 }
 
 FocusRing::FocusRing(QWidget* area) : QWidget(area)
@@ -29,12 +35,16 @@ FocusRing::FocusRing(QWidget* area) : QWidget(area)
 void FocusRing::follow(QWidget* focused)
 {
     if (target_) target_->removeEventFilter(this);
+    if (standIn_) standIn_->removeEventFilter(this);
     target_ = nullptr;
+    standIn_ = nullptr;
     QWidget* area = parentWidget();
     if (focused && focused != area && area->isAncestorOf(focused) &&
         !qobject_cast<QPushButton*>(focused)) {
         target_ = focused;
         target_->installEventFilter(this);
+        standIn_ = focused->property(kStandIn).value<QPointer<QWidget>>();
+        if (standIn_) standIn_->installEventFilter(this);
     }
     place();
 }
@@ -45,7 +55,8 @@ void FocusRing::place()
         hide();
         return;
     }
-    const QRect box(target_->mapTo(parentWidget(), QPoint(0, 0)), target_->size());
+    QWidget* shown = standIn_ && standIn_->isVisible() ? standIn_.data() : target_.data();
+    const QRect box(shown->mapTo(parentWidget(), QPoint(0, 0)), shown->size());
     setGeometry(box.adjusted(-kMargin, -kMargin, kMargin, kMargin));
     raise();
     show();
@@ -54,7 +65,7 @@ void FocusRing::place()
 
 bool FocusRing::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == target_) {
+    if (watched == target_ || (standIn_ && watched == standIn_)) {
         switch (event->type()) {
         case QEvent::Move:
         case QEvent::Resize:

@@ -1,6 +1,7 @@
 #include "chartaccess.h"
 
 #include "figuretable.h"
+#include "focusring.h"
 #include "geomancijatexts.h"
 
 #include <QKeyEvent>
@@ -21,8 +22,10 @@ ChartAccess::ChartAccess(ChartBoard& board, const Parts& parts, QObject* parent)
     }
     // The house carries its text to the reader and scrolls it: the box itself takes no focus,
     // so that Tab goes from house to house.
-    for (QTextEdit* text : parts_.texts)
-        text->setFocusPolicy(Qt::NoFocus);
+    for (int h = 0; h < 15; ++h) {
+        parts_.texts[h]->setFocusPolicy(Qt::NoFocus);
+        FocusRing::setStandIn(parts_.houses[h], parts_.texts[h]);
+    }
     connect(&board_, &ChartBoard::changed, this,
             [this](ChartBoard::Part part, int house, int) { changed(part, house); });
 }
