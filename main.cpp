@@ -1,3 +1,4 @@
+#include "focusstyle.h"
 #include "fonts.h"
 #include "journal.h"
 #include "program.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -99,6 +101,8 @@ int main(int argc, char* argv[])
     // The desktop entry's id: lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.orvinel.Orvinel"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/io.github.orvinel.Orvinel.svg")));
+    // The keyboard's place plainly visible, in the style the desktop gave.
+    QApplication::setStyle(new orvinel::FocusStyle(QApplication::style()->name()));
     orvinel::installFontSubstitutions();
 
     orvinel::DesktopDialogs dialogs;

@@ -10,6 +10,7 @@
 #include "geomancija.h"
 #include "izbacifigure.h"
 #include "languagelayer.h"
+#include "mnemonics.h"
 #include "randomsource.h"
 #include "rtfviewer.h"
 #include "sharedvalues.h"
@@ -543,7 +544,7 @@ private slots:
         setLanguage("engl");
         auto* main = new geomancija(testsupport::app().program);
         QAction* entry = main->mnuAnaliza();
-        QCOMPARE(entry->text(), QString("Analysis"));
+        QCOMPARE(mnemonics::plain(entry->text()), QString("Analysis"));
         QVERIFY(!entry->isEnabled());
 
         feedMothers({1122, 1111, 2211, 1122}); // Abano's example

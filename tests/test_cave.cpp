@@ -2,6 +2,7 @@
 #include "geoman.h"
 #include "housereadings.h"
 #include "languagelayer.h"
+#include "mnemonics.h"
 #include "ovalpoint.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -184,9 +185,9 @@ private slots:
         auto w = open(number, 1, language);
         QCOMPARE(w->nameLabel()->text(), name);
         QCOMPARE(w->windowTitle(), caption);
-        QCOMPARE(w->findChild<QAction*>("mnuTisk")->text(), print);
+        QCOMPARE(mnemonics::plain(w->findChild<QAction*>("mnuTisk")->text()), print);
         QCOMPARE(w->questionPrompt(), prompt);
-        QCOMPARE(w->backButton()->text(), QString("Natrag"));
+        QCOMPARE(mnemonics::plain(w->backButton()->text()), QString("Natrag"));
     }
 
     void reveal_data()

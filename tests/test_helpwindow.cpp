@@ -1,6 +1,7 @@
 #include "frmhelp.h"
 #include "geoman.h"
 #include "languagelayer.h"
+#include "mnemonics.h"
 #include "readingdatabase.h"
 #include "sharedvalues.h"
 #include "testprogram.h"
@@ -140,7 +141,7 @@ private slots:
         w->findChild<QAction*>(action)->trigger();
         QCOMPARE(w->column(), QString("kuca%1").arg(topic));
         QCOMPARE(w->text1()->toPlainText(), helpText(topic));
-        QCOMPARE(w->text1()->accessibleName(), w->topicAction(topic)->text());
+        QCOMPARE(w->text1()->accessibleName(), mnemonics::plain(w->topicAction(topic)->text()));
     }
 
     void fontsGrowByTwoPoints()

@@ -5,6 +5,7 @@
 #include "journal.h"
 #include "journalwindow.h"
 #include "languagelayer.h"
+#include "mnemonics.h"
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
@@ -793,7 +794,7 @@ private slots:
         main->mnuAnaliza()->trigger();
         AnalysisWindow* analysis = testsupport::app().program.existing<AnalysisWindow>();
         QVERIFY(analysis);
-        QCOMPARE(analysis->reportButton()->text(), QString("Add to report"));
+        QCOMPARE(mnemonics::plain(analysis->reportButton()->text()), QString("Add to report"));
         analysis->chooseHouse(7);
         testsupport::app().dialogs.text = [](const QString&) { return QString("Second?"); };
         analysis->reportButton()->click();
@@ -1011,7 +1012,7 @@ private slots:
         auto w = mainWindow(language);
         const QList<QAction*> bar = w->menuBar()->actions();
         QCOMPARE(bar.last()->objectName(), QString("mnuJournal"));
-        QCOMPARE(bar.last()->text(), caption);
+        QCOMPARE(mnemonics::plain(bar.last()->text()), caption);
         bar.last()->trigger();
         auto* journal =
             qobject_cast<JournalWindow*>(testsupport::app().program.existing<JournalWindow>());

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -196,6 +197,20 @@ void anima::paintEvent(QPaintEvent* event)
 void anima::mousePressEvent(QMouseEvent*)
 {
     animation_.click();
+}
+
+void anima::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+        animation_.click();
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 bool anima::eventFilter(QObject* watched, QEvent* event)

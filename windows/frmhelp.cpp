@@ -1,5 +1,6 @@
 #include "frmhelp.h"
 
+#include "mnemonics.h"
 #include "placement.h"
 #include "readingdatabase.h"
 #include "twips.h"
@@ -75,7 +76,7 @@ frmHelp::frmHelp(QWidget* parent) : QMainWindow(parent)
     connect(mnuExit_, &QAction::triggered, this, &QWidget::close);
 
     bindHelpRows(topicColumn(1));
-    text1_->setAccessibleName(topics_[0]->text());
+    text1_->setAccessibleName(mnemonics::plain(topics_[0]->text()));
 
     // Wide enough at first for all six menu entries to be read.
     resize(std::max(twips::toPixels(kClientWidth), menuBar()->sizeHint().width()),
@@ -98,7 +99,7 @@ void frmHelp::showTopic(int topic)
 {
     if (topic < 1 || topic > kTopics) return;
     bindHelpRows(topicColumn(topic));
-    text1_->setAccessibleName(topics_[topic - 1]->text());
+    text1_->setAccessibleName(mnemonics::plain(topics_[topic - 1]->text()));
 }
 
 void frmHelp::mnuFontClicked()
@@ -127,6 +128,5 @@ void frmHelp::resizeEvent(QResizeEvent* event)
     QMainWindow::resizeEvent(event);
     fitTextBox();
 }
-
 
 } // namespace orvinel

@@ -2,8 +2,10 @@
 
 #include "analysistext.h"
 #include "analysiswindow.h"
+#include "chartaccess.h"
 #include "chartpicture.h"
 #include "chartwidgets.h"
+#include "focusring.h"
 #include "frmboja.h"
 #include "frmhelp.h"
 #include "handcastwindow.h"
@@ -28,6 +30,7 @@
 #include "shieldwidget.h"
 #include "twips.h"
 #include "userdialogs.h"
+#include "windowkeys.h"
 #include "zmaj.h"
 
 #include <QActionGroup>
@@ -115,6 +118,7 @@ geomancija::geomancija(Program& program, QWidget* parent)
     RandomSource::instance().seedFromTimeOfDay();
     applyTexts();
     resize::ScaleToScreen(picture_, controls(), 800, 600);
+    buildKeyboard();
     // German and Croatian captions are long; on a small screen every entry still shows.
     fitMenuBar(menuBar(), picture_->width());
     revealInterval_ = revealIntervalFromText(SettingsStore::read(QStringLiteral("interval")));
@@ -183,7 +187,6 @@ void geomancija::buildControls()
         auto* area = new ClickArea(picture_);
         area->setObjectName(indexed("Label16", h));
         area->setGeometry(place(chart::houses()[h - 1].click));
-        area->setAccessibleName(QStringLiteral("House %1").arg(h));
         connect(area, &ClickArea::clicked, this, [this, h] { board_.clickHouse(h); });
         label16_[h - 1] = area;
     }
@@ -218,7 +221,6 @@ void geomancija::buildControls()
         t->document()->setDefaultTextOption(centred);
         t->viewport()->installEventFilter(this);
         t->viewport()->setCursor(Qt::PointingHandCursor);
-        t->setAccessibleName(QStringLiteral("House %1").arg(h));
         t->hide();
         tekstGeo_[h - 1] = t;
     }
@@ -254,6 +256,39 @@ void geomancija::buildControls()
             [this] { openWindow(program_.settingsWindow(), true); });
     connect(images_[3], &QAbstractButton::clicked, this,
             [this] { openWindow(program_.helpWindow(), true); });
+}
+
+void geomancija::buildKeyboard()
+{
+    ChartAccess::Parts parts;
+    for (int h = 0; h < 15; ++h) {
+        parts.houses[h] = label16_[h];
+        parts.texts[h] = tekstGeo_[h];
+    }
+    parts.titles = {lijeviSvjedok_, desnisvjedok_, lblSudac_};
+    access_ = new ChartAccess(board_, parts, this);
+    access_->setTexts(texts_);
+    new FocusRing(picture_);
+
+    // Tab follows the screen: the picture buttons left to right, the reading buttons top to
+    // bottom, then the houses in their order, the witnesses and the judge last.
+    QList<QWidget*> chain;
+    std::array<ImageButton*, 4> images = images_;
+    std::sort(images.begin(), images.end(),
+              [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+    for (ImageButton* image : images)
+        chain << image;
+    chain << command1_ << command3_[0] << command3_[1] << command3_[2];
+    for (ClickArea* house : label16_)
+        chain << house;
+    for (int i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
+    command1_->setFocus(); // the first reading button, not the empty chart
+
+    mnuTisk_->setShortcuts({QKeySequence(QKeySequence::Save), QKeySequence(QKeySequence::Print)});
+    mnuHelp_->setShortcut(QKeySequence::HelpContents);
+    mnuExit_->setShortcut(QKeySequence::Quit);
+    windowkeys::common(this);
 }
 
 void geomancija::buildMenus()
@@ -356,6 +391,11 @@ void geomancija::applyTexts()
         infozoD_[h]->setAccessibleName(text(t.infozoD[h]));
     }
     mnuFont_->setVisible(language() == Language::Croatian);
+}
+
+QWidget* geomancija::houseArea(int house) const
+{
+    return label16_[house - 1];
 }
 
 QList<QWidget*> geomancija::controls() const
@@ -492,6 +532,7 @@ void geomancija::revealTick()
 
 void geomancija::revealFinished()
 {
+    access_->revealFinished();
     const ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode, int(mode_),
                               houseCodes_, byHand_};
     if (ReadingRecorder* recorder = program_.recorder())

@@ -21,6 +21,7 @@ namespace orvinel
 {
 
 class CellShape;
+class ChartAccess;
 class ChartPicture;
 class ClickArea;
 class ImageButton;
@@ -63,6 +64,8 @@ public:
     QTextEdit* tekstGeo(int house) const { return tekstGeo_[house - 1]; }
     QLabel* label(int house) const { return labels_[house - 1]; }
     CellShape* cell(int house, int index) const { return cells_[house - 1][index]; }
+    // The house's area, the element keyboard and screen reader users reach it by.
+    QWidget* houseArea(int house) const;
 
     // Save / Print: the chart on the window, with the user's question, into the document
     // window.
@@ -87,6 +90,7 @@ private:
     void writeReport(); // the chart on the window, with the user's question
     void buildControls();
     void buildMenus();
+    void buildKeyboard();
     void applyTexts();
     void showPart(ChartBoard::Part part, int house, int cell);
     void syncTimer();
@@ -107,6 +111,7 @@ private:
     PendingQuestion question_; // the journal's entry of the chart on the window
 
     ChartPicture* picture_ = nullptr;
+    ChartAccess* access_ = nullptr;
     QPushButton* command1_ = nullptr;
     std::array<QPushButton*, 3> command3_{};
     std::array<ImageButton*, 4> images_{};

@@ -3,6 +3,7 @@
 #include "editrescue.h"
 #include "frmsvefig.h"
 #include "housereadings.h"
+#include "mnemonics.h"
 #include "ovalpoint.h"
 #include "placement.h"
 #include "program.h"
@@ -382,7 +383,7 @@ void Preglednik::speedClicked()
 QWidget* Preglednik::allFiguresClicked()
 {
     QWidget* figures = program_.openFrom(nullptr, program_.allFiguresWindow());
-    figures->setWindowTitle(mnuSvefig_->text());
+    figures->setWindowTitle(mnemonics::plain(mnuSvefig_->text()));
     return figures;
 }
 

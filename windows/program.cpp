@@ -17,6 +17,7 @@
 #include "rtfviewer.h"
 #include "sharedvalues.h"
 #include "usercopy.h"
+#include "windowkeys.h"
 #include "zmaj.h"
 
 #include <QApplication>
@@ -65,6 +66,9 @@ void Program::showIntro()
         if (!openReadingDatabaseOrQuit() && intro_) intro_->close();
     });
     intro->show();
+    // A splash window gets no focus of its own from some window managers; the keys that end
+    // the intro need it.
+    intro->activateWindow();
 }
 
 void Program::setIntro(anima* intro)
@@ -106,6 +110,7 @@ template <class T, class Make> T* Program::obtain(Make make)
     if (T* w = existing<T>()) return w;
     T* w = make();
     w->setAttribute(Qt::WA_DeleteOnClose);
+    windowkeys::secondary(w);
     open_.removeAll(nullptr);
     open_.append(w);
     return w;

@@ -97,6 +97,7 @@ rtfViewer::rtfViewer(Setup setup, QWidget* parent) : QMainWindow(parent), setup_
     label1_->setPalette(panel);
 
     box1_ = new QTextEdit(area);
+    box1_->setAccessibleName(tr("Tiskati")); // a screen reader names the text by its window
     box1_->setObjectName(QStringLiteral("Box1"));
     box1_->setGeometry(twips::rect(480, 240, 8415, 6615));
     box1_->setAcceptRichText(true);

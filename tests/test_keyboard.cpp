@@ -1,0 +1,318 @@
+#include "analysiswindow.h"
+#include "figuretable.h"
+#include "focusring.h"
+#include "focusstyle.h"
+#include "frmboja.h"
+#include "frmhelp.h"
+#include "frmsvefig.h"
+#include "geomancija.h"
+#include "journalwindow.h"
+#include "kontakt.h"
+#include "languagelayer.h"
+#include "mnemonics.h"
+#include "preglednik.h"
+#include "readingdatabase.h"
+#include "rtfviewer.h"
+#include "sharedvalues.h"
+#include "testprogram.h"
+#include "windowkeys.h"
+#include "zmaj.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyleOption>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "testsupport.h"
+
+using namespace orvinel;
+
+namespace
+{
+
+// Every caption of a group must carry a letter, and no two the same.
+void checkGroup(const QStringList& captions, const QString& where)
+{
+    QSet<QChar> seen;
+    for (const QString& caption : captions) {
+        const QChar letter = mnemonics::of(caption);
+        QVERIFY2(!letter.isNull(), qPrintable(where + ": no letter in " + caption));
+        QVERIFY2(!seen.contains(letter), qPrintable(where + ": letter taken twice, " + caption));
+        seen.insert(letter);
+    }
+}
+
+void checkWindow(QWidget* window)
+{
+    const QString where = window->metaObject()->className();
+    QStringList top;
+    for (QMenuBar* bar : window->findChildren<QMenuBar*>())
+        for (QAction* a : bar->actions()) {
+            if (a->text().isEmpty()) continue;
+            top << a->text();
+            if (QMenu* menu = a->menu()) {
+                QStringList entries;
+                for (QAction* e : menu->actions())
+                    if (!e->text().isEmpty()) entries << e->text();
+                checkGroup(entries, where + " menu");
+            }
+        }
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->text().isEmpty()) continue;
+        top << b->text();
+        // A screen reader says the caption, not the mark.
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(face);
+        QVERIFY2(!face->text(QAccessible::Name).contains('&'), qPrintable(b->text()));
+        QVERIFY2(!face->text(QAccessible::Name).isEmpty(), qPrintable(b->text()));
+    }
+    checkGroup(top, where);
+}
+
+} // namespace
+
+class TestKeyboard : public QObject
+{
+    Q_OBJECT
+    QTemporaryDir folder_;
+
+    std::unique_ptr<geomancija> open(const QString& language)
+    {
+        setLanguage(language);
+        setReadingDatabase(ReadingDatabase::open(
+            ReadingDatabase::pathIn(folder_.path(), ReadingDatabase::fileNameFor(language)),
+            kDefaultDatabaseKey));
+        return std::make_unique<geomancija>(testsupport::app().program);
+    }
+
+    // A whole reading, tick by tick, as the timers would run it.
+    static void reveal(geomancija& w)
+    {
+        w.readingClicked(0);
+        for (int i = 0; i < 100000 && !w.board().textsShown(); ++i)
+            w.revealTick();
+        QVERIFY(w.board().textsShown());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        testsupport::useTemporaryProgram(folder_);
+        for (const char* language : {"engl", "germ", "hrv"})
+            QVERIFY(!testsupport::buildDatabase(folder_.path(), language).isEmpty());
+    }
+
+    void assign_data()
+    {
+        QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("marked");
+        QTest::newRow("initials first") << QStringList{"New question", "Viewer", "Exit"}
+                                        << QStringList{"&New question", "&Viewer", "E&xit"};
+        QTest::newRow("clash takes the next word, then any letter")
+            << QStringList{"Save", "Save as", "Settings"}
+            << QStringList{"&Save", "Save &as", "S&ettings"};
+        QTest::newRow("literal ampersand stays")
+            << QStringList{"Fish && Chips", "&Chips"} << QStringList{"&Fish && Chips", "&Chips"};
+        QTest::newRow("a given letter is kept, a clashing one given anew")
+            << QStringList{"&Open", "&Other"} << QStringList{"&Open", "O&ther"};
+        QTest::newRow("ASCII before letters some keyboards lack")
+            << QStringList{"Će", "Čitanje"} << QStringList{"Ć&e", "Č&itanje"};
+        QTest::newRow("nothing free stays as it is")
+            << QStringList{"ab", "ba", "ab"} << QStringList{"&ab", "&ba", "ab"};
+        QTest::newRow("applied twice, the same")
+            << QStringList{"&Kraj", "K&uća"} << QStringList{"&Kraj", "K&uća"};
+    }
+    void assign()
+    {
+        QFETCH(QStringList, captions);
+        QFETCH(QStringList, marked);
+        QCOMPARE(mnemonics::assign(captions), marked);
+        for (const QString& m : marked)
+            QCOMPARE(mnemonics::plain(m).remove("&&"), QString(m).remove('&'));
+    }
+
+    void everyWindowHasLettersOfItsOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Croatian") << "hrv";
+        QTest::newRow("German") << "germ";
+        QTest::newRow("English") << "engl";
+    }
+    void everyWindowHasLettersOfItsOwn()
+    {
+        QFETCH(QString, language);
+        auto main = open(language);
+        Program& p = testsupport::app().program;
+        QList<QWidget*> windows{main.get(),        p.documentWindow(),   p.cave(),
+                                p.viewer(),        p.settingsWindow(),   p.helpWindow(),
+                                p.contactWindow(), p.allFiguresWindow(), p.journalWindow()};
+        windows << p.openAnalysis(analysis::HouseCodes{});
+        for (QWidget* w : windows) {
+            mnemonics::apply(w);
+            checkWindow(w);
+            if (QTest::currentTestFailed()) return;
+        }
+        for (QWidget* w : windows.mid(1))
+            w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void escapeClosesEverySecondaryWindow_data()
+    {
+        QTest::addColumn<int>("window");
+        const char* names[] = {"document", "cave",    "viewer",  "settings", "help",
+                               "contact",  "figures", "journal", "analysis"};
+        for (int i = 0; i < 9; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void escapeClosesEverySecondaryWindow()
+    {
+        QFETCH(int, window);
+        auto main = open("engl");
+        main->show();
+        Program& p = testsupport::app().program;
+        const std::function<QWidget*()> make[] = {
+            [&] { return p.documentWindow(); },
+            [&] { return p.cave(); },
+            [&] { return p.viewer(); },
+            [&] { return p.settingsWindow(); },
+            [&] { return p.helpWindow(); },
+            [&] { return p.contactWindow(); },
+            [&] { return p.allFiguresWindow(); },
+            [&] { return p.journalWindow(); },
+            [&] { return p.openAnalysis(analysis::HouseCodes{}); }};
+        QPointer<QWidget> w = p.openFrom(main.get(), make[window]());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);
+        QTRY_VERIFY(w.isNull());
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QWidget window;
+        auto* button = new QPushButton("Go", &window);
+        windowkeys::common(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicked.size(), 1);
+        // Shown, the caption carries its letter.
+        QCOMPARE(button->text(), QString("&Go"));
+    }
+
+    void housesReadAndWorkFromTheKeyboard_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("house7");
+        QTest::newRow("English") << "engl"
+                                 << "House 7, Libra: %1, %2";
+        QTest::newRow("German") << "germ"
+                                << "Haus 7, Waage: %1, %2";
+        QTest::newRow("Croatian") << "hrv"
+                                  << "Kuća 7, Vaga: %1, %2";
+    }
+    void housesReadAndWorkFromTheKeyboard()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, house7);
+        auto w = open(language);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->houseArea(7)->accessibleName(), house7.section(':', 0, 0));
+
+        reveal(*w);
+        for (int h = 1; h <= 15; ++h) {
+            QCOMPARE(w->houseArea(h)->accessibleDescription(), w->tekstGeo(h)->toPlainText());
+            QVERIFY(!w->houseArea(h)->accessibleName().isEmpty());
+        }
+        const FigureCode code = w->houseCodes()[6];
+        QCOMPARE(w->houseArea(7)->accessibleName(),
+                 house7.arg(FigureTable::latinName(code, LatinPlace::MainWindow),
+                            FigureTable::name(code, shared().languageCode)));
+        QVERIFY(w->houseArea(13)->accessibleName().startsWith(
+            w->findChild<QLabel*>("lijeviSvjedok")->text() + ": "));
+
+        // The keyboard starts at house 1 and goes from house to house, the judge last.
+        QCOMPARE(QApplication::focusWidget(), w->houseArea(1));
+        for (int h = 2; h <= 15; ++h) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), w->houseArea(h));
+        }
+        // Space and Enter do what a click does: the figure, then the text again.
+        // The focus ring goes round what shows of the house: its text, then its figure.
+        w->houseArea(7)->setFocus();
+        const FocusRing* ring = w->findChild<FocusRing*>();
+        QVERIFY(ring && ring->isVisible());
+        QVERIFY(w->board().textVisible(7));
+        QVERIFY(ring->geometry().contains(w->tekstGeo(7)->geometry()));
+        QTest::keyClick(w->houseArea(7), Qt::Key_Space);
+        QVERIFY(!w->board().textVisible(7));
+        QVERIFY(ring->geometry().contains(w->houseArea(7)->geometry()));
+        QVERIFY(!ring->geometry().contains(w->tekstGeo(7)->geometry()));
+        QTest::keyClick(w->houseArea(7), Qt::Key_Return);
+        QVERIFY(w->board().textVisible(7));
+
+        // A new question takes the texts from the reader too.
+        w->newQuestion();
+        QCOMPARE(w->houseArea(7)->accessibleName(), house7.section(':', 0, 0));
+        QVERIFY(w->houseArea(7)->accessibleDescription().isEmpty());
+    }
+
+    void tabFollowsTheScreen()
+    {
+        auto w = open("engl");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        const QStringList order{"Image1",     "Image3",      "Image4",      "Image2",
+                                "Command1",   "Command3(0)", "Command3(1)", "Command3(2)",
+                                "Label16(1)", "Label16(2)"};
+        w->findChild<QWidget*>(order[0])->setFocus();
+        for (const QString& name : order.mid(1)) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        }
+    }
+
+    void focusIsPlainlyDrawn()
+    {
+        FocusStyle style(QStringLiteral("Fusion"));
+        QCOMPARE(style.styleHint(QStyle::SH_MenuBar_AltKeyNavigation), 1);
+        QPushButton button("Go");
+        button.resize(80, 30);
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.text = button.text();
+        const QColor highlight = option.palette.color(QPalette::Highlight);
+        auto highlighted = [&](QStyle::State state) {
+            QImage image(button.size(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            option.state = state;
+            QPainter p(&image);
+            style.drawControl(QStyle::CE_PushButton, &option, &p, &button);
+            p.end();
+            int n = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    n += image.pixelColor(x, y) == highlight;
+            return n;
+        };
+        const QStyle::State plain = QStyle::State_Enabled | QStyle::State_Raised;
+        // A frame all round: at least the button's outline in the highlight colour.
+        QVERIFY(highlighted(plain | QStyle::State_HasFocus) - highlighted(plain) >
+                button.width() + button.height());
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"

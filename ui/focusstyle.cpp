@@ -1,0 +1,60 @@
+#include "focusstyle.h"
+
+#include <QPainter>
+#include <QStyleOption>
+
+namespace orvinel
+{
+
+void drawFocusFrame(QPainter* painter, const QRectF& rect, const QPalette& palette)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    painter->setBrush(Qt::NoBrush);
+    // The highlight outside, the text colour on a highlight inside: seen on light and dark.
+    painter->setPen(QPen(palette.color(QPalette::Highlight), 3.0));
+    painter->drawRoundedRect(rect.adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    painter->setPen(QPen(palette.color(QPalette::HighlightedText), 1.0));
+    painter->drawRoundedRect(rect.adjusted(3.5, 3.5, -3.5, -3.5), 2, 2);
+    painter->restore();
+}
+
+int FocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                          QStyleHintReturn* returnData) const
+{
+    if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                               QPainter* painter, const QWidget* widget) const
+{
+    if (element == PE_FrameFocusRect) {
+        drawFocusFrame(painter, QRectF(option->rect), option->palette);
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                             const QWidget* widget) const
+{
+    // Some styles mark a menu bar entry only while its menu is open; the keyboard's entry is
+    // marked as plainly as an open one.
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (element == CE_MenuBarItem && item && (option->state & State_Selected) &&
+        (option->state & State_Enabled)) {
+        painter->fillRect(option->rect, option->palette.color(QPalette::Highlight));
+        uint flags = Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        if (!proxy()->styleHint(SH_UnderlineShortcut, option, widget))
+            flags |= Qt::TextHideMnemonic;
+        proxy()->drawItemText(painter, option->rect, int(flags), option->palette, true, item->text,
+                              QPalette::HighlightedText);
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+    if (element == CE_PushButton && (option->state & State_HasFocus))
+        drawFocusFrame(painter, QRectF(option->rect).adjusted(1, 1, -1, -1), option->palette);
+}
+
+} // namespace orvinel

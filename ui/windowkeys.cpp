@@ -1,0 +1,29 @@
+#include "windowkeys.h"
+
+#include "mnemonics.h"
+
+#include <QPushButton>
+#include <QShortcut>
+#include <QWidget>
+
+namespace orvinel::windowkeys
+{
+
+void common(QWidget* window)
+{
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        b->setAutoDefault(true);
+    mnemonics::keep(window);
+}
+
+void secondary(QWidget* window)
+{
+    common(window);
+    const QKeySequence escape(Qt::Key_Escape);
+    for (const QShortcut* s : window->findChildren<QShortcut*>())
+        if (s->key() == escape) return;
+    auto* shortcut = new QShortcut(escape, window);
+    QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+}
+
+} // namespace orvinel::windowkeys
