@@ -805,8 +805,8 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
 <context>
     <name>orvinel::handcastentry</name>
     <message>
-        <source>&amp;Ručno bacanje</source>
-        <translation>Von &amp;Hand</translation>
+        <source>Ručno bacanje</source>
+        <translation>Von Hand</translation>
     </message>
 </context>
 <context>

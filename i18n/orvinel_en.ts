@@ -805,8 +805,8 @@ If another program is using the file just now, try again in a few moments.</tran
 <context>
     <name>orvinel::handcastentry</name>
     <message>
-        <source>&amp;Ručno bacanje</source>
-        <translation>Cast by &amp;hand</translation>
+        <source>Ručno bacanje</source>
+        <translation>Cast by hand</translation>
     </message>
 </context>
 <context>

@@ -805,8 +805,8 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
 <context>
     <name>orvinel::handcastentry</name>
     <message>
-        <source>&amp;Ručno bacanje</source>
-        <translation>&amp;Ručno bacanje</translation>
+        <source>Ručno bacanje</source>
+        <translation>Ručno bacanje</translation>
     </message>
 </context>
 <context>

@@ -190,7 +190,7 @@ def names_in_every_window(language):
           f"{language}: house 7 is called {houses}")
     # Every window the menu bar opens, read, then closed with Escape.
     entries = menu_bar_entries(main)
-    for index in (1, 2, 6, 7, 8, 10):  # viewer, document, settings, help, info, journal
+    for index in (1, 2, 6, 7, 8, 10, 11):  # viewer, document, settings, help, info, by hand, journal
         # Keys go to the active window: the main window comes back after each one closes.
         poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window")
         before = windows(app)

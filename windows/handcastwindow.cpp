@@ -217,7 +217,7 @@ void HandCastWindow::keyPressEvent(QKeyEvent* event)
 QString HandCastWindow::menuCaption(const QString& languageCode)
 {
     return translateIn(languageFromCode(languageCode), "orvinel::handcastentry",
-                       QT_TRANSLATE_NOOP("orvinel::handcastentry", "&Ručno bacanje"));
+                       QT_TRANSLATE_NOOP("orvinel::handcastentry", "Ručno bacanje"));
 }
 
 } // namespace orvinel
