@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole chart analysis (perfection for a chosen house, the court, the reconciler, the part
 // of fortune, the way of the point) over many cast charts; the goal is under 0.1 ms a chart.
 // With --texts also the explaining sentences in one language.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Cast by hand and the shield: entering one row of a mother in the hand-cast window (the line
 // and its mother redrawn on the screen), redrawing the analysis window's shield, and opening
 // the hand-cast window until it is on the screen. Goals: under 1 ms, 1 ms and 100 ms.

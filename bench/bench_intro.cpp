@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first painted intro frame, against a bare Qt window of the same size
 // started the same way, and the time FluidSynth needs to load the soundfont.
 //   xvfb-run -a build/bench_intro [runs]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading journal on the user-interface thread: recording one chart (through the hook the
 // main window calls, into a journal that already holds 10,000 entries), and opening the
 // journal window on those 10,000 entries until it is on the screen.

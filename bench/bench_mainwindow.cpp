@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window's own work on the user-interface thread: a reading click (cast, fifteen
 // lookups, drawing), one reveal tick with its repaint, and once the wall time of a whole
 // reveal at the default speed.

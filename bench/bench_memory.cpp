@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resident memory at rest: the program once its intro has ended and handed over to the main
 // window (and its music has ended, where a sound device plays it), against a bare Qt main
 // window with a menu bar, each in a fresh process of its own on the same screen.

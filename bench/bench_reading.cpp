@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One reading's work without widgets (cast the chart, fifteen house lookups) and the time to
 // open a reading database, on the real databases beside the program.
 //   build/bench_reading [folder-with-databases]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // RTF speed: writing and reading a generated 10 MB document (MB/s, 1 MB = 10^6 bytes of RTF,
 // median of five runs), and printing a 100-page document to PDF (seconds, median of three).
 //   QT_QPA_PLATFORM=offscreen build/bench_rtf [file.rtf]   (keeps the generated RTF in file.rtf)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Opening big RTF files in the document window: a 50 MB file that is one paragraph, one of
 // many paragraphs, one of nothing but empty paragraphs ("\par") and one of nothing but tabs,
 // each loaded through the window's own Open path.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the RTF reader: any bytes must read without crashing, hanging or
 // growing without bound; whatever was read must survive a write and a second read, and
 // writing that second document must give the same RTF again.

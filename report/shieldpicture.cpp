@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shieldpicture.h"
 
 #include <QFont>
@@ -86,7 +90,12 @@ void paintFigure(QPainter& p, const QRectF& box, FigureCode code, const QString&
     p.setFont(fontOf(11));
     p.drawText(QRectF(inner.left(), inner.top(), inner.width(), 16),
                Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, place);
-    p.setFont(fontOf(12, true));
+    // Long names ("Dragons Head" in a narrow mother's box) get a smaller type before they
+    // lose letters.
+    for (int size = 12; size >= 8; --size) {
+        p.setFont(fontOf(size, true));
+        if (p.fontMetrics().horizontalAdvance(name) <= inner.width()) break;
+    }
     p.drawText(QRectF(inner.left(), inner.bottom() - 18, inner.width(), 18),
                Qt::AlignHCenter | Qt::AlignBottom | Qt::TextSingleLine,
                p.fontMetrics().elidedText(name, Qt::ElideRight, int(inner.width())));

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The program over the accessibility bus, as test_accessibility.sh starts it: names in each
 language, then a keyboard-only run (key events only): a reading, house 7's text read through the
 bus, the analysis with a house chosen, the report saved, and every window closed by keys."""

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program as a screen reader and a keyboard-only user meet it: under Xvfb and openbox, with
 # a D-Bus session and an accessibility bus of its own, test_accessibility.py reads the windows
 # through AT-SPI and drives them with key events only.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The chart analysis: its rules on worked examples from the old books and on charts built by
 // hand, its texts in the three languages, its window and what it adds to the main window.
 //

@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program's command line where no display exists: help and version are printed and end the
 # program, anything unknown is refused on stderr with status 2.
 # Usage: test_commandline.sh PROGRAM

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document window with files that fight back: a full disk, read-only files and links,
 // pipes, devices and files that are not RTF.
 #include "languagelayer.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The built program as a packager's checker (lintian, checksec) reads it: a position-independent
 # executable, relocations read-only and resolved at start, the stack protector in, checked
 # buffer functions in an optimised build, and the control-flow protection note where the

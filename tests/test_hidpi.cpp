@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // On a scaled screen what a window draws into pixmaps is drawn at the screen's pixel ratio,
 // not drawn small and blown up.
 #include "preglednik.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into a temporary prefix and starts the installed program, once per language,
 # on the offscreen platform with an empty home: it must find its program folder through the
 # command's symbolic link, hold that language's reading database open, write nothing to stderr,

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The language layer: one parser for the stored code, one fallback rule, and translations
 // that cover every text of the program.
 #include "languagelayer.h"

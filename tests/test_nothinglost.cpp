@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the user typed or asked for survives a locked database, a signal and a refused save.
 
 #include "drafts.h"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Every file of the tree says under which licence it is given and whose it is, in the REUSE way:
 # a header of its own, or an entry in .reuse/dep5 for files that cannot carry one.
 #   test_reuse.sh SOURCE_DIR

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Reads the #include "..." lines of the tree and checks that the rooms hold: each room includes
 # only its own headers and those of the rooms it stands on, app/ includes no Qt Widgets header,
 # and no files include each other in a loop.

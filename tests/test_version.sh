@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The version is project()'s in CMakeLists.txt; the files that carry it beside their release
 # notes must name the same: the newest entry of the Debian changelog, the newest release of the
 # AppStream metainfo (on the changelog's day), and the generated manual page.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the program on Qt's Wayland platform under a headless Weston of its own, with an empty
 # home: it must come up (hold its reading database open), write nothing to stderr, and end with
 # status 0 on SIGTERM, as the desktop's session manager ends it.

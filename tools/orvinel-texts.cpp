@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Checks the reading texts under data/ and writes the encrypted reading databases;
 // also reads a database back into text sources.
 #include "contentset.h"

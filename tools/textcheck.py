@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Rerunnable checks on the reading texts of one or more languages.
 
 Usage: python3 textcheck.py [DATA_DIR] [LANG ...]

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Orvinel developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # RTF reader and writer of the document window.
 target_sources(orvinel_report PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/rtf.h ${CMAKE_CURRENT_LIST_DIR}/rtf.cpp

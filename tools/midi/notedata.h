@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The note data of the program's music: a plain text score, read into a song whose times are
 // MIDI ticks. The format is described in README.md beside this file.
 #pragma once

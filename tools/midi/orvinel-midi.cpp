@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes a standard MIDI file from note data: orvinel-midi <notes.txt> <out.mid>
 #include "notedata.h"
 #include "smf.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Standard MIDI files (format 1) from a song: a conductor track with the title, the time
 // signature and the tempos, then one track per part with its set-up, notes and controllers.
 #pragma once
