@@ -215,7 +215,7 @@ Die Datei %2 ersetzen?</translation>
         <translation>%1. Mutter: %2</translation>
     </message>
     <message>
-        <source>Četiri su majke tu: odaberite čitanje.</source>
+        <source>Sve četiri majke su unesene: odaberite čitanje.</source>
         <translation>Die vier Mütter stehen: wählen Sie eine Deutung.</translation>
     </message>
     <message>

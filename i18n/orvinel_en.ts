@@ -215,7 +215,7 @@ Replace the file %2?</translation>
         <translation>Mother %1: %2</translation>
     </message>
     <message>
-        <source>Četiri su majke tu: odaberite čitanje.</source>
+        <source>Sve četiri majke su unesene: odaberite čitanje.</source>
         <translation>The four mothers are there: choose a reading.</translation>
     </message>
     <message>

@@ -215,8 +215,8 @@ Zamijeniti datoteku %2?</translation>
         <translation>%1. majka: %2</translation>
     </message>
     <message>
-        <source>Četiri su majke tu: odaberite čitanje.</source>
-        <translation>Četiri su majke tu: odaberite čitanje.</translation>
+        <source>Sve četiri majke su unesene: odaberite čitanje.</source>
+        <translation>Sve četiri majke su unesene: odaberite čitanje.</translation>
     </message>
     <message>
         <source>Preostalo redaka: %1</source>

@@ -194,7 +194,7 @@ void HandCastWindow::changed(int line)
     int empty = 0;
     for (int l = 0; l < HandCast::kLines; ++l)
         empty += cast_.row(l) == 0;
-    status_->setText(complete ? tr("Četiri su majke tu: odaberite čitanje.")
+    status_->setText(complete ? tr("Sve četiri majke su unesene: odaberite čitanje.")
                               : tr("Preostalo redaka: %1").arg(empty));
 }
 
