@@ -463,7 +463,7 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
         <translation>Haus %1</translation>
     </message>
     <message>
-        <source>Nema savršenstva</source>
+        <source>Nema ispunjenja</source>
         <translation>Keine Vollendung</translation>
     </message>
     <message>

@@ -463,7 +463,7 @@ The window stays open with your note. Try again later; if you close the window a
         <translation>house %1</translation>
     </message>
     <message>
-        <source>Nema savršenstva</source>
+        <source>Nema ispunjenja</source>
         <translation>No perfection</translation>
     </message>
     <message>

@@ -463,8 +463,8 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
         <translation>kuća %1</translation>
     </message>
     <message>
-        <source>Nema savršenstva</source>
-        <translation>Nema savršenstva</translation>
+        <source>Nema ispunjenja</source>
+        <translation>Nema ispunjenja</translation>
     </message>
     <message>
         <source>Zamjena</source>

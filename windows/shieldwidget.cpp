@@ -147,7 +147,7 @@ shield::Labels ShieldWidget::labelsFor(const analysis::HouseCodes& codes,
                     .arg(words.get(QStringLiteral("section fortune")), tr("kuća %1"))
                     .arg(found.fortune.house);
     l.way = words.get(QStringLiteral("section way"));
-    l.denied = tr("Nema savršenstva");
+    l.denied = tr("Nema ispunjenja");
     l.modes = {tr("Zauzeće"), tr("Spoj"), tr("Zamjena"), tr("Prijenos")};
     return l;
 }
