@@ -179,7 +179,7 @@ Die Datei %2 ersetzen?</translation>
         <translation>Klick: &amp;ein oder zwei Punkte</translation>
     </message>
     <message>
-        <source>Klik: &amp;točka po točka</source>
+        <source>Klik: &amp;točku po točku</source>
         <translation>Klick: &amp;Punkt für Punkt</translation>
     </message>
     <message>

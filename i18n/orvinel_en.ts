@@ -179,7 +179,7 @@ Replace the file %2?</translation>
         <translation>Click: &amp;one or two points</translation>
     </message>
     <message>
-        <source>Klik: &amp;točka po točka</source>
+        <source>Klik: &amp;točku po točku</source>
         <translation>Click: &amp;dot by dot</translation>
     </message>
     <message>

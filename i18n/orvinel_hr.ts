@@ -179,8 +179,8 @@ Zamijeniti datoteku %2?</translation>
         <translation>Klik: &amp;jedna ili dvije točke</translation>
     </message>
     <message>
-        <source>Klik: &amp;točka po točka</source>
-        <translation>Klik: &amp;točka po točka</translation>
+        <source>Klik: &amp;točku po točku</source>
+        <translation>Klik: &amp;točku po točku</translation>
     </message>
     <message>
         <source>&amp;%1. majka</source>

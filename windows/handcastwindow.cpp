@@ -65,7 +65,7 @@ HandCastWindow::HandCastWindow(Program& program, QWidget* parent)
     layout->addWidget(intro);
 
     byRows_ = new QRadioButton(tr("Klik: &jedna ili dvije točke"), this);
-    byDots_ = new QRadioButton(tr("Klik: &točka po točka"), this);
+    byDots_ = new QRadioButton(tr("Klik: &točku po točku"), this);
     byRows_->setObjectName(QStringLiteral("HandByRows"));
     byDots_->setObjectName(QStringLiteral("HandByDots"));
     byRows_->setChecked(true);
