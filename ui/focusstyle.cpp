@@ -5,10 +5,19 @@
 #include "focusstyle.h"
 
 #include <QPainter>
+
 #include <QStyleOption>
+
+#include <cstdlib>
 
 namespace orvinel
 {
+
+namespace
+{
+// Frames lower than this lie on text; they get a thin line instead of the wide frame.
+constexpr int kThinBelow = 26;
+} // namespace
 
 void drawFocusFrame(QPainter* painter, const QRectF& rect, const QPalette& palette)
 {
@@ -33,6 +42,26 @@ int FocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                QPainter* painter, const QWidget* widget) const
 {
+    if (element == PE_FrameFocusRect &&
+        ((option->state & State_Item) || option->rect.height() < kThinBelow)) {
+        // A row of a list, or the caption of a check box, is barely higher than its text: a
+        // thin line at its very edge, in a colour that stands out on the selection's
+        // background as well as off it. (Views draw a row's frame without naming the view.)
+        const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option);
+        const QColor highlight = option->palette.color(QPalette::Highlight);
+        const bool onSelection =
+            (option->state & State_Selected) ||
+            (focus && focus->backgroundColor.isValid() &&
+             std::abs(focus->backgroundColor.lightness() - highlight.lightness()) < 40);
+        painter->save();
+        painter->setBrush(Qt::NoBrush);
+        painter->setPen(
+            QPen(onSelection ? option->palette.color(QPalette::HighlightedText) : highlight, 1.0,
+                 Qt::DotLine));
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+        return;
+    }
     if (element == PE_FrameFocusRect) {
         drawFocusFrame(painter, QRectF(option->rect), option->palette);
         return;
