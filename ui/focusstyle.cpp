@@ -55,9 +55,11 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
              std::abs(focus->backgroundColor.lightness() - highlight.lightness()) < 40);
         painter->save();
         painter->setBrush(Qt::NoBrush);
-        painter->setPen(
-            QPen(onSelection ? option->palette.color(QPalette::HighlightedText) : highlight, 1.0,
-                 Qt::DotLine));
+        if (onSelection)
+            painter->setPen(
+                QPen(option->palette.color(QPalette::HighlightedText), 1.0, Qt::DotLine));
+        else
+            painter->setPen(QPen(highlight, 1.0));
         painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
         painter->restore();
         return;
