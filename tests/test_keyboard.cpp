@@ -10,6 +10,7 @@
 #include "frmhelp.h"
 #include "frmsvefig.h"
 #include "geomancija.h"
+#include "handcastwindow.h"
 #include "journalwindow.h"
 #include "kontakt.h"
 #include "languagelayer.h"
@@ -158,7 +159,8 @@ private slots:
         Program& p = testsupport::app().program;
         QList<QWidget*> windows{main.get(),        p.documentWindow(),   p.cave(),
                                 p.viewer(),        p.settingsWindow(),   p.helpWindow(),
-                                p.contactWindow(), p.allFiguresWindow(), p.journalWindow()};
+                                p.contactWindow(), p.allFiguresWindow(), p.journalWindow(),
+                                p.handCastWindow()};
         windows << p.openAnalysis(analysis::HouseCodes{});
         for (QWidget* w : windows) {
             mnemonics::apply(w);
@@ -170,12 +172,50 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // The controls Tab reaches, in order, as the screen shows them: top to bottom, and left to
+    // right within a row (the hand-cast window goes mother by mother, as a geomancer writes).
+    void tabOrderFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("contact") << 0 << QStringList{"Label1(0)", "Image2", "Label1(1)", "Image3"};
+        QTest::newRow("analysis") << 1
+                                  << QStringList{"AnalysisHouseChoice", "AnalysisText",
+                                                 "AnalysisPicture", "AnalysisReport"};
+        QTest::newRow("settings") << 2
+                                  << QStringList{"SldRot", "SldGrün", "SldBlau", "Command1",
+                                                 "cmdEnde"};
+        QStringList hand{"HandByRows", "HandByDots"};
+        for (int line = 0; line < 16; ++line)
+            hand << QStringLiteral("HandLine(%1)").arg(line);
+        QTest::newRow("cast by hand") << 3 << (hand << "HandClear");
+    }
+    void tabOrderFollowsTheScreen()
+    {
+        QFETCH(int, window);
+        QFETCH(QStringList, order);
+        auto main = open("engl");
+        Program& p = testsupport::app().program;
+        QWidget* const windows[] = {p.contactWindow(), p.openAnalysis(analysis::HouseCodes{}),
+                                    p.settingsWindow(), p.handCastWindow()};
+        QWidget* w = windows[window];
+        w->show();
+        QStringList reached;
+        for (QWidget* x = w->nextInFocusChain(); x != w && reached.size() < 100;
+             x = x->nextInFocusChain()) {
+            if ((x->focusPolicy() & Qt::TabFocus) && x->isVisible() && x->isEnabled())
+                reached << x->objectName();
+        }
+        w->close();
+        QCOMPARE(reached, order);
+    }
+
     void escapeClosesEverySecondaryWindow_data()
     {
         QTest::addColumn<int>("window");
         const char* names[] = {"document", "cave",    "viewer",  "settings", "help",
-                               "contact",  "figures", "journal", "analysis"};
-        for (int i = 0; i < 9; ++i)
+                               "contact",  "figures", "journal", "analysis", "cast by hand"};
+        for (int i = 0; i < 10; ++i)
             QTest::newRow(names[i]) << i;
     }
     void escapeClosesEverySecondaryWindow()
@@ -193,7 +233,8 @@ private slots:
             [&] { return p.contactWindow(); },
             [&] { return p.allFiguresWindow(); },
             [&] { return p.journalWindow(); },
-            [&] { return p.openAnalysis(analysis::HouseCodes{}); }};
+            [&] { return p.openAnalysis(analysis::HouseCodes{}); },
+            [&] { return p.handCastWindow(); }};
         QPointer<QWidget> w = p.openFrom(main.get(), make[window]());
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(w->focusWidget() ? w->focusWidget() : w.data(), Qt::Key_Escape);

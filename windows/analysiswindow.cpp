@@ -113,6 +113,9 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, QWidget* parent)
     buttons->addStretch(1);
     buttons->addWidget(report_);
     layout->addLayout(buttons);
+    // Tab follows the screen: the bottom row left to right.
+    setTabOrder(text_, picture_);
+    setTabOrder(picture_, report_);
 
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
     resize(1100, 720);

@@ -223,6 +223,10 @@ Kontakt::Kontakt(UserDialogs& dialogs, QWidget* parent)
         connect(b, &QAbstractButton::clicked, this, &Kontakt::openMail);
     for (LinkButton* b : {webText_, image3_})
         connect(b, &QAbstractButton::clicked, this, &Kontakt::openWeb);
+    // Tab follows the screen: each line's text, then the picture beside it.
+    setTabOrder(mailText_, image2_);
+    setTabOrder(image2_, webText_);
+    setTabOrder(webText_, image3_);
     mailText_->setAccessibleName(mailText_->text());
     image2_->setAccessibleName(mailText_->text());
     webText_->setAccessibleName(webText_->text());
