@@ -27,8 +27,8 @@ void FigureSketch::TiskajFigureGeom(FigureCode code, const QString& languageCode
     name = FigureTable::name(code, languageCode);
 }
 
-void writeChartReport(ReportDocument& document, const ChartReportInput& input, const QString& answer,
-                      const QString& date, FigureSketch& sketch)
+void writeChartReport(ReportDocument& document, const ChartReportInput& input,
+                      const QString& answer, const QString& date, FigureSketch& sketch)
 {
     const QString br = QStringLiteral("\n");
     document.setDocumentCharset(238);
@@ -50,11 +50,16 @@ void writeChartReport(ReportDocument& document, const ChartReportInput& input, c
         document.insertText(br);
     }
     if (!input.analysis.isEmpty()) {
-        if (!input.shield.isNull()) {
-            document.insertText(br);
+        // The shield stands under the analysis' heading, before its words.
+        const qsizetype headingEnd = input.analysis.indexOf(br);
+        if (!input.shield.isNull() && headingEnd > 0) {
+            const QString heading = input.analysis.left(headingEnd + br.size());
+            document.insertText(br + heading);
             document.insertPicture(input.shield);
+            document.insertText(br + input.analysis.mid(heading.size()));
+        } else {
+            document.insertText(br + input.analysis);
         }
-        document.insertText(br + input.analysis);
     }
     document.setDocumentFace(input.sharedFace);
 }
