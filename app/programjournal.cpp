@@ -339,6 +339,22 @@ void close()
 namespace
 {
 
+// A provisional id (negative) names a reading still waiting for the journal, or one written
+// since under an entry of its own.
+Pending* pendingAs(qint64 provisional)
+{
+    for (Pending& p : g_pending)
+        if (p.provisional == provisional) return &p;
+    return nullptr;
+}
+
+// The entry a reading with this provisional id was written as, or -1.
+qint64 writtenAs(qint64 provisional)
+{
+    const auto written = g_writtenAs.find(provisional);
+    return written == g_writtenAs.end() ? -1 : written->second;
+}
+
 class JournalRecorder : public ReadingRecorder
 {
 public:
@@ -347,14 +363,11 @@ public:
     void analysisShown(qint64 entry, int house) override
     {
         if (entry < 0) {
-            for (Pending& p : g_pending)
-                if (p.provisional == entry) {
-                    p.analysedHouse = house;
-                    return;
-                }
-            const auto written = g_writtenAs.find(entry);
-            if (written == g_writtenAs.end()) return;
-            entry = written->second;
+            if (Pending* p = pendingAs(entry)) {
+                p->analysedHouse = house;
+                return;
+            }
+            if ((entry = writtenAs(entry)) < 0) return;
         }
         // The house is a convenience for the entry's report: a journal that refuses it loses
         // no reading, so nothing is told.
@@ -364,14 +377,11 @@ public:
     {
         if (entry < 0) {
             // A reading still waiting takes its question along; one written since has its entry.
-            for (Pending& p : g_pending)
-                if (p.provisional == entry) {
-                    p.question = question;
-                    return;
-                }
-            const auto written = g_writtenAs.find(entry);
-            if (written == g_writtenAs.end()) return;
-            entry = written->second;
+            if (Pending* p = pendingAs(entry)) {
+                p->question = question;
+                return;
+            }
+            if ((entry = writtenAs(entry)) < 0) return;
         }
         if (Journal* j = journal(); j && !j->readOnly() && !j->setQuestion(entry, question)) {
             // An entry the user deleted meanwhile takes no question; that is no failure.
