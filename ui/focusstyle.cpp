@@ -32,6 +32,19 @@ void drawFocusFrame(QPainter* painter, const QRectF& rect, const QPalette& palet
     painter->restore();
 }
 
+void drawThinFocusFrame(QPainter* painter, const QRectF& rect, const QPalette& palette,
+                        bool onSelection)
+{
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    if (onSelection)
+        painter->setPen(QPen(palette.color(QPalette::HighlightedText), 1.0, Qt::DotLine));
+    else
+        painter->setPen(QPen(palette.color(QPalette::Highlight), 1.0));
+    painter->drawRect(rect.adjusted(0.5, 0.5, -0.5, -0.5));
+    painter->restore();
+}
+
 int FocusStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                           QStyleHintReturn* returnData) const
 {
@@ -53,15 +66,7 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
             (option->state & State_Selected) ||
             (focus && focus->backgroundColor.isValid() &&
              std::abs(focus->backgroundColor.lightness() - highlight.lightness()) < 40);
-        painter->save();
-        painter->setBrush(Qt::NoBrush);
-        if (onSelection)
-            painter->setPen(
-                QPen(option->palette.color(QPalette::HighlightedText), 1.0, Qt::DotLine));
-        else
-            painter->setPen(QPen(highlight, 1.0));
-        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
-        painter->restore();
+        drawThinFocusFrame(painter, QRectF(option->rect), option->palette, onSelection);
         return;
     }
     if (element == PE_FrameFocusRect) {
@@ -69,6 +74,15 @@ void FocusStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
         return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void FocusStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                    QPainter* painter, const QWidget* widget) const
+{
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+    // Styles draw no focus on a scroll bar; one that takes the focus shows it like a button.
+    if (control == CC_ScrollBar && (option->state & State_HasFocus))
+        drawFocusFrame(painter, QRectF(option->rect), option->palette);
 }
 
 void FocusStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,

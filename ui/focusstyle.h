@@ -23,11 +23,17 @@ public:
                   QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
 };
 
 // The frame FocusStyle draws, for widgets that paint themselves.
 void drawFocusFrame(QPainter* painter, const QRectF& rect, const QPalette& palette);
+// The thin frame it draws where the wide one would lie on text: a line at the rectangle's very
+// edge, dotted in the highlighted-text colour on a selection.
+void drawThinFocusFrame(QPainter* painter, const QRectF& rect, const QPalette& palette,
+                        bool onSelection = false);
 
 } // namespace orvinel

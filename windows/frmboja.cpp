@@ -151,7 +151,8 @@ void Frmboja::buildControls()
         " background: #f4f4f4; }"
         "QSlider::handle:vertical { height: 10px; margin: 0 -8px; border: 1px solid #6e6e6e;"
         " border-radius: 3px; background: #fafafa; }"
-        "QSlider::handle:vertical:focus { border: 1px solid #3a6ea5; }");
+        "QSlider::handle:vertical:focus { border: 2px solid palette(highlight);"
+        " background: palette(highlight); }");
     sldRot_->setStyleSheet(grooveStyle.arg(QLatin1String("#ff0000")));
     sldGrün_->setStyleSheet(grooveStyle.arg(QLatin1String("#008000")));
     sldBlau_->setStyleSheet(grooveStyle.arg(QLatin1String("#0000ff")));
@@ -189,6 +190,7 @@ void Frmboja::buildControls()
     vScroll1_->setSingleStep(1);
     vScroll1_->setPageStep(10);
     vScroll1_->setAccessibleName(QStringLiteral("Interval"));
+    vScroll1_->setFocusPolicy(Qt::StrongFocus); // the speed is set from the keyboard too
 
     label21_ = new QLabel(QStringLiteral("Interval"), this);
     label21_->setObjectName(QStringLiteral("Label21"));
@@ -209,6 +211,13 @@ void Frmboja::buildControls()
     cmdEnde_->setGeometry(twips::rect(5640, 5280, 1575, 495));
     cmdEnde_->setFont(designFont("Arial", true));
     cmdEnde_->setToolTip(QStringLiteral("Vratiti se na glavni prozor"));
+
+    // Tab follows the screen: the three sliders, the speed beside them, then the buttons.
+    setTabOrder(sldRot_, sldGrün_);
+    setTabOrder(sldGrün_, sldBlau_);
+    setTabOrder(sldBlau_, vScroll1_);
+    setTabOrder(vScroll1_, command1_);
+    setTabOrder(command1_, cmdEnde_);
 }
 
 void Frmboja::applyTexts()
@@ -267,6 +276,5 @@ void Frmboja::closeEvent(QCloseEvent* event)
     flushInterval();
     event->accept();
 }
-
 
 } // namespace orvinel

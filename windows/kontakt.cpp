@@ -4,6 +4,8 @@
 
 #include "kontakt.h"
 
+#include "focusstyle.h"
+
 #include "languagelayer.h"
 #include "placement.h"
 #include "settingsstore.h"
@@ -113,8 +115,9 @@ void LinkButton::paintEvent(QPaintEvent*)
     if (look_ == Look::Text) {
         p.setPen(palette().color(QPalette::WindowText));
         p.setFont(font());
+        // The caption's '&' marks its Alt letter, underlined as on any button.
         p.drawText(rect().adjusted(0, 0, -rightInset_, 0),
-                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text());
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
     } else {
         const QRectF box = QRectF(rect()).adjusted(2, 2, -2, -2);
         p.setPen(QPen(kBlue, 1.5));
@@ -147,7 +150,10 @@ void LinkButton::paintEvent(QPaintEvent*)
             }
         }
     }
-    if (hasFocus()) {
+    if (hasFocus() && look_ == Look::Text) {
+        // The text reaches the widget's edges; a wide frame would lie on it.
+        drawThinFocusFrame(&p, QRectF(rect().adjusted(0, 0, -rightInset_, 0)), palette());
+    } else if (hasFocus()) {
         QStyleOptionFocusRect option;
         option.initFrom(this);
         option.rect = rect().adjusted(0, 0, -rightInset_, 0);
