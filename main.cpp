@@ -6,7 +6,6 @@
 #include "fonts.h"
 #include "journal.h"
 #include "program.h"
-#include "programjournal.h"
 #include "terminationsignals.h"
 #include "userdialogs.h"
 
@@ -110,18 +109,20 @@ int main(int argc, char* argv[])
     orvinel::installFontSubstitutions();
 
     orvinel::DesktopDialogs dialogs;
-    orvinel::Program program(dialogs, &orvinel::programjournal::recorder());
+    orvinel::Program program(dialogs);
+    orvinel::ProgramJournal& journal = program.journal();
+    program.setRecorder(&journal);
     // A logout or `kill` ends the program as the Exit command does, asking nothing.
     QObject::connect(&orvinel::TerminationSignals::watch(), &orvinel::TerminationSignals::received,
                      &program, [&program] { program.end(orvinel::Program::Ending::Signal); });
     // What the user must know about the journal is said in a message that waits for nobody.
-    QObject::connect(&orvinel::programjournal::notices(), &orvinel::programjournal::Notices::told,
-                     &program, [&dialogs](const QString& message) {
-                         dialogs.tell(nullptr, orvinel::programjournal::caption(), message);
+    QObject::connect(&journal, &orvinel::ProgramJournal::told, &program,
+                     [&dialogs](const QString& message) {
+                         dialogs.tell(nullptr, orvinel::ProgramJournal::caption(), message);
                      });
     // Readings that another program's lock kept out of the journal get one more try at the end.
-    QObject::connect(&app, &QCoreApplication::aboutToQuit,
-                     [] { orvinel::programjournal::finishNow(orvinel::Journal::kBusyTimeoutMs); });
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &journal,
+                     [&journal] { journal.finishNow(orvinel::Journal::kBusyTimeoutMs); });
     // Inside the event loop, so that a start-up failure can end it with its status.
     QTimer::singleShot(0, &program, [&program] { program.start(); });
     return app.exec();

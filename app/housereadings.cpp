@@ -12,25 +12,6 @@
 namespace orvinel
 {
 
-std::array<Recordset, 15>& houseRecordsets()
-{
-    static std::array<Recordset, 15> sets;
-    return sets;
-}
-
-Recordset& sharedRecordset()
-{
-    static Recordset slot;
-    return slot;
-}
-
-void releaseAllRecordsets()
-{
-    sharedRecordset().release();
-    for (auto& set : houseRecordsets())
-        set.release();
-}
-
 bool readHouseReadings(const ReadingDatabase* db, ReadingMode mode,
                        const std::array<FigureCode, 15>& codes, std::array<Recordset, 15>* sets,
                        QString* reason)

@@ -17,12 +17,6 @@ namespace orvinel
 
 class ReadingDatabase;
 
-// The result sets the program holds between castings: one per house, and the one slot that
-// the figure viewer and the dragon's cave share.
-std::array<Recordset, 15>& houseRecordsets();
-Recordset& sharedRecordset();
-void releaseAllRecordsets();
-
 // The fifteen houses' rows of a reading, read in one transaction: another program's lock on the
 // file costs one wait, not one per house. False with the reason when any of them could not be
 // read; sets is then left as it was. Without a database every house is empty.

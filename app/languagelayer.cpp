@@ -5,13 +5,13 @@
 #include "languagelayer.h"
 
 #include "logging.h"
-#include "sharedvalues.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
+#include <array>
 #include <memory>
 
 namespace orvinel
@@ -20,20 +20,28 @@ namespace orvinel
 namespace
 {
 
-// The program's own translation of a language, loaded once from the resources.
+const char* const kProgramTranslations[3] = {":/i18n/orvinel_hr.qm", ":/i18n/orvinel_de.qm",
+                                              ":/i18n/orvinel_en.qm"};
+
+// A translator of the program's own texts in the language, loaded from the resources.
+std::unique_ptr<QTranslator> loadProgramTranslation(Language language)
+{
+    auto translator = std::make_unique<QTranslator>();
+    const char* file = kProgramTranslations[int(language)];
+    if (!translator->load(QString::fromLatin1(file)))
+        qCWarning(lcOrvinel, "The translation %s is missing from the program.", file);
+    return translator;
+}
+
+// The program's own translations for texts asked for in a named language: loaded all at the
+// first use and never changed after, a table of constants that is never installed.
 QTranslator* programTranslation(Language language)
 {
-    static std::unique_ptr<QTranslator> loaded[3];
-    static const char* const kFiles[3] = {":/i18n/orvinel_hr.qm", ":/i18n/orvinel_de.qm",
-                                          ":/i18n/orvinel_en.qm"};
+    static const std::array<std::unique_ptr<QTranslator>, 3> loaded = {
+        loadProgramTranslation(Language::Croatian), loadProgramTranslation(Language::German),
+        loadProgramTranslation(Language::English)};
     if (language == Language::None) return nullptr;
-    const int i = int(language);
-    if (!loaded[i]) {
-        loaded[i] = std::make_unique<QTranslator>();
-        if (!loaded[i]->load(QString::fromLatin1(kFiles[i])))
-            qCWarning(lcOrvinel, "The translation %s is missing from the program.", kFiles[i]);
-    }
-    return loaded[i].get();
+    return loaded[int(language)].get();
 }
 
 bool speaksEnglishWhenNoneMatched(const char* context)
@@ -55,18 +63,6 @@ public:
     bool isEmpty() const override { return false; }
 };
 
-struct Installed {
-    QTranslator* program = nullptr; // one of programTranslation()'s, or the fallback
-    std::unique_ptr<QTranslator> qt;
-    EnglishFallback fallback;
-};
-
-Installed& installed()
-{
-    static Installed state;
-    return state;
-}
-
 // Qt's own translation: Croatian and German; English is Qt's built-in language.
 std::unique_ptr<QTranslator> qtTranslation(Language language, bool* ok)
 {
@@ -86,32 +82,39 @@ std::unique_ptr<QTranslator> qtTranslation(Language language, bool* ok)
 
 } // namespace
 
-bool setLanguage(const QString& code)
+struct LanguageLayer::Installed {
+    QTranslator* program = nullptr; // own, or the fallback
+    std::unique_ptr<QTranslator> own; // each layer its own: removing it leaves others' in place
+    std::unique_ptr<QTranslator> qt;
+    EnglishFallback fallback;
+};
+
+LanguageLayer::LanguageLayer() : installed_(std::make_unique<Installed>()) {}
+
+LanguageLayer::~LanguageLayer()
 {
-    shared().languageCode = code;
-    Installed& now = installed();
+    if (!QCoreApplication::instance()) return; // gone with the application already
+    if (installed_->program) QCoreApplication::removeTranslator(installed_->program);
+    if (installed_->qt) QCoreApplication::removeTranslator(installed_->qt.get());
+}
+
+bool LanguageLayer::install(const QString& code)
+{
+    Installed& now = *installed_;
     if (now.program) QCoreApplication::removeTranslator(now.program);
     if (now.qt) QCoreApplication::removeTranslator(now.qt.get());
     now.program = nullptr;
+    now.own.reset();
     now.qt.reset();
 
     const Language wanted = languageFromCode(code);
     bool ok = true;
     now.qt = qtTranslation(wanted, &ok);
     if (now.qt) QCoreApplication::installTranslator(now.qt.get());
-    now.program = wanted == Language::None ? &now.fallback : programTranslation(wanted);
+    now.own = wanted == Language::None ? nullptr : loadProgramTranslation(wanted);
+    now.program = now.own ? now.own.get() : &now.fallback;
     QCoreApplication::installTranslator(now.program);
     return ok;
-}
-
-Language language()
-{
-    return languageFromCode(shared().languageCode);
-}
-
-bool languageMatched()
-{
-    return language() != Language::None;
 }
 
 QString translateIn(Language language, const char* context, const char* source,

@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QString>
 
+#include <memory>
+
 // The one place that knows which language is in force and installs its translators: the
 // program's own texts (compiled from i18n/*.ts) and Qt's own dialogs and buttons.
 namespace orvinel
@@ -18,14 +20,24 @@ namespace orvinel
 // window's messages always did; every other text then keeps its Croatian design text.
 inline constexpr char kEnglishFallbackContext[] = "DocumentMessages";
 
-// Puts the code into the shared values as typed and installs the translators for it,
-// replacing those of an earlier language. False when Qt's own translation was wanted but
-// could not be loaded (its dialogs then stay English; nothing else changes).
-bool setLanguage(const QString& code);
+// The translators in force, owned by the program: the program's own texts and Qt's.
+class LanguageLayer
+{
+public:
+    LanguageLayer();
+    ~LanguageLayer(); // takes its translators out again
+    LanguageLayer(const LanguageLayer&) = delete;
+    LanguageLayer& operator=(const LanguageLayer&) = delete;
 
-// The language in force.
-Language language();
-bool languageMatched();
+    // Installs the translators for the code, replacing those of an earlier language. False
+    // when Qt's own translation was wanted but could not be loaded (its dialogs then stay
+    // English; nothing else changes).
+    bool install(const QString& code);
+
+private:
+    struct Installed;
+    std::unique_ptr<Installed> installed_;
+};
 
 // The text as tr() gives it while the language is in force, for places that name the
 // language themselves.

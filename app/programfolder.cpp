@@ -4,27 +4,11 @@
 
 #include "programfolder.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
 namespace orvinel::startup
 {
-
-namespace
-{
-QString g_programFolder;
-}
-
-QString programFolder()
-{
-    return g_programFolder.isEmpty() ? QCoreApplication::applicationDirPath() : g_programFolder;
-}
-
-void setProgramFolder(const QString& folder)
-{
-    g_programFolder = folder;
-}
 
 QString installedMarkName()
 {

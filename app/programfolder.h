@@ -9,10 +9,6 @@
 namespace orvinel::startup
 {
 
-// The folder of the program file, where the reading databases and the music lie.
-QString programFolder();
-void setProgramFolder(const QString& folder); // tests put their own files elsewhere
-
 // The file the install rules put into the program folder. A folder that holds it was installed
 // (by `cmake --install` or a package) and is never written by the program; a build folder has
 // none and keeps its databases' edits in place.

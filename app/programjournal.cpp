@@ -24,7 +24,7 @@
 #include <optional>
 #include <type_traits>
 
-namespace orvinel::programjournal
+namespace orvinel
 {
 
 namespace
@@ -38,46 +38,18 @@ QString translated(const char* source)
     return QCoreApplication::translate("orvinel::programjournal", source);
 }
 
-QString g_path;
-std::unique_ptr<Journal> g_journal;
-bool g_toldCannotOpen = false;
-bool g_toldReadOnly = false;
-int g_lost = 0; // readings not written in this run
-
-void tell(const QString& message)
+QString translatedReadingsLost(int lost, const QString& why)
 {
-    Q_EMIT notices().told(message);
-}
-
-// Every reading lost is told, from the second on with how many were lost in this run.
-void wasNotWritten(const QString& why)
-{
-    ++g_lost;
-    tell(g_lost == 1 ? translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+    return (lost == 1 ? translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
                                                     "Čitanje nije upisano u dnevnik:\n%1"))
                            .arg(why)
                      : translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
                                                     "Čitanja koja nisu upisana u dnevnik: %1.\n%2"))
-                           .arg(g_lost)
+                           .arg(lost)
                            .arg(why));
 }
 
-// A reading that another program's lock kept out of the journal: kept here and written by a
-// retry in the background, its question with it. Until then its entry has a provisional id
-// (negative), which turns into the written entry's.
-struct Pending {
-    qint64 provisional = 0;
-    std::optional<ChartRevealed> chart;
-    std::optional<CaveAnswered> cave;
-    std::optional<QString> question;
-    std::optional<int> analysedHouse;
-};
-std::deque<Pending> g_pending;
-std::map<qint64, qint64> g_writtenAs; // provisional id -> entry
-qint64 g_lastProvisional = 0;
-int g_retryMs = kRetryInterval;
-QString g_lastBusy; // why the last retry failed
-QTimer* g_retry = nullptr;
+using Pending = ProgramJournal::Pending;
 
 qint64 write(Journal& j, const Pending& p)
 {
@@ -87,57 +59,9 @@ qint64 write(Journal& j, const Pending& p)
                : j.recordCave(p.cave->when, p.cave->language, p.cave->figureNumber, p.cave->answer);
 }
 
-void retry();
-
-void startRetry()
-{
-    if (!g_retry) {
-        g_retry = new QTimer;
-        QObject::connect(g_retry, &QTimer::timeout, retry);
-    }
-    g_retry->setInterval(g_retryMs);
-    if (!g_retry->isActive()) g_retry->start();
-}
-
-// Writes what is waiting, in order, until the lock is met again. busyWaitMs: how long each
-// change waits for the lock (a retry on the timer must not hold the windows up).
-void writePending(int busyWaitMs)
-{
-    Journal* j = journal();
-    if (!j || g_pending.empty()) return;
-    j->setBusyTimeout(busyWaitMs);
-    while (!g_pending.empty()) {
-        Pending& p = g_pending.front();
-        const qint64 id = write(*j, p);
-        if (!id && j->lastFailureBusy()) {
-            g_lastBusy = j->lastError();
-            break;
-        }
-        if (id) {
-            g_writtenAs[p.provisional] = id;
-            if (p.question) j->setQuestion(id, *p.question);
-            if (p.analysedHouse) j->setAnalysedHouse(id, *p.analysedHouse);
-        } else {
-            wasNotWritten(j->lastError());
-        }
-        g_pending.pop_front();
-    }
-    j->setBusyTimeout(Journal::kBusyTimeoutMs);
-}
-
-void retry()
-{
-    writePending(0);
-    if (g_pending.empty() && g_retry) g_retry->stop();
-}
-
 // Readings still waiting when the program ends are kept beside the journal, one a line, and
 // written at the next start: "chart|cave <tab> msecs <tab> language <tab> mode or cave number
 // <tab> codes or answer <tab> question (escaped), if any".
-QString carriedPath()
-{
-    return path() + QStringLiteral(".waiting");
-}
 
 QString escaped(const QString& text)
 {
@@ -164,42 +88,8 @@ QString unescaped(const QString& text)
     return out;
 }
 
-bool carryOver()
-{
-    QByteArray lines;
-    for (const Pending& p : g_pending) {
-        QStringList fields;
-        if (p.chart) {
-            QStringList codes;
-            for (FigureCode c : p.chart->codes)
-                codes << QString::number(c);
-            // A chart cast by hand keeps that mark through the carried file too.
-            fields << (p.chart->byHand ? QStringLiteral("handchart") : QStringLiteral("chart"))
-                   << QString::number(p.chart->when.toMSecsSinceEpoch()) << p.chart->language
-                   << QString::number(p.chart->mode) << codes.join(QLatin1Char(' '));
-        } else {
-            fields << QStringLiteral("cave") << QString::number(p.cave->when.toMSecsSinceEpoch())
-                   << p.cave->language << QString::number(p.cave->figureNumber)
-                   << QString::number(p.cave->answer);
-        }
-        if (p.question) fields << escaped(*p.question);
-        lines += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
-    }
-    QFile old(carriedPath());
-    if (old.open(QIODevice::ReadOnly)) lines.prepend(old.readAll());
-    // Unbuffered, so that a full disk shows in the write and not only, unnoticed, at commit.
-    QSaveFile file(carriedPath());
-    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-           file.write(lines) == lines.size() && file.commit();
-}
-
 // Where the lines of the waiting file that the journal refuses (a damaged line, or one the
 // journal will not take) are kept for the user: they are told once and never tried again.
-QString refusedPath()
-{
-    return carriedPath() + QStringLiteral(".refused");
-}
-
 // One line of the waiting file as the reading it keeps; nothing for a damaged line.
 std::optional<JournalEntry> carriedReading(const QByteArray& line)
 {
@@ -234,11 +124,184 @@ std::optional<JournalEntry> carriedReading(const QByteArray& line)
     return e;
 }
 
+} // namespace
+
+ProgramJournal::ProgramJournal(QObject* parent) : QObject(parent)
+{
+    retry_.setInterval(kRetryInterval);
+    connect(&retry_, &QTimer::timeout, this, &ProgramJournal::retry);
+}
+
+ProgramJournal::~ProgramJournal() = default;
+
+QString ProgramJournal::caption()
+{
+    return translated(QT_TRANSLATE_NOOP("orvinel::programjournal", "Dnevnik"));
+}
+
+QString ProgramJournal::path() const
+{
+    return path_.isEmpty() ? QDir(usercopy::folder()).filePath(QStringLiteral("journal.db"))
+                           : path_;
+}
+
+void ProgramJournal::setPath(const QString& p)
+{
+    close();
+    path_ = p;
+    toldCannotOpen_ = false;
+    toldReadOnly_ = false;
+    lost_ = 0;
+    pending_.clear();
+    writtenAs_.clear();
+    retry_.stop();
+}
+
+// Readings still waiting when the program ends are kept beside the journal, one a line, and
+// written at the next start: "chart|cave <tab> msecs <tab> language <tab> mode or cave number
+// <tab> codes or answer <tab> question (escaped), if any".
+QString ProgramJournal::carriedPath() const
+{
+    return path() + QStringLiteral(".waiting");
+}
+
+// Where the lines of the waiting file that the journal refuses (a damaged line, or one the
+// journal will not take) are kept for the user: they are told once and never tried again.
+QString ProgramJournal::refusedPath() const
+{
+    return carriedPath() + QStringLiteral(".refused");
+}
+
+// Every reading lost is told, from the second on with how many were lost in this run.
+void ProgramJournal::wasNotWritten(const QString& why)
+{
+    ++lost_;
+    Q_EMIT told(translatedReadingsLost(lost_, why));
+}
+
+Journal* ProgramJournal::journal()
+{
+    // A journal deleted (or replaced) while the program runs would take readings into a file
+    // nobody sees again: a new one is started, and the user told as at a start.
+    if (journal_ && !journal_->stillAtPath()) journal_.reset();
+    if (journal_) return journal_.get();
+    const QString file = path();
+    const bool missing = !QFileInfo::exists(file);
+    Journal::Opened opened = Journal::open(file);
+    const QString shown = QDir::toNativeSeparators(file);
+    if (!opened.journal) {
+        if (!toldCannotOpen_)
+            Q_EMIT told(
+                translated(
+                    QT_TRANSLATE_NOOP(
+                        "orvinel::programjournal",
+                        "Dnevnik čitanja %1 ne može se otvoriti:\n%2\nČitanja se sada ne bilježe."))
+                    .arg(shown, opened.reason));
+        toldCannotOpen_ = true;
+        return nullptr;
+    }
+    journal_ = std::move(opened.journal);
+    if (!opened.setAside.isEmpty())
+        Q_EMIT told(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+                                          "Dnevnik čitanja bio je oštećen i premješten je "
+                                          "u\n%1\n(%2).\nZapočet je novi dnevnik."))
+                 .arg(QDir::toNativeSeparators(opened.setAside), opened.reason));
+    else if (missing && !SettingsStore::read(kStartedKey).isEmpty())
+        Q_EMIT told(translated(
+                 QT_TRANSLATE_NOOP("orvinel::programjournal",
+                                   "Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik."))
+                 .arg(shown));
+    if (journal_->readOnly()) {
+        if (!toldReadOnly_)
+            Q_EMIT told(translated(QT_TRANSLATE_NOOP(
+                                "orvinel::programjournal",
+                                "Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe."))
+                     .arg(shown));
+        toldReadOnly_ = true;
+    } else {
+        if (SettingsStore::read(kStartedKey).isEmpty())
+            SettingsStore::write(kStartedKey, QStringLiteral("1"));
+        if (const int carried = writeCarried(*journal_); carried > 0)
+            Q_EMIT told(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+                                              "Čitanja iz prošlog rada, koja je drugi program "
+                                              "tada držao zauzetima, sada su upisana u dnevnik: "
+                                              "%1."))
+                     .arg(carried));
+    }
+    return journal_.get();
+}
+
+void ProgramJournal::close()
+{
+    journal_.reset();
+}
+
+// Writes what is waiting, in order, until the lock is met again. busyWaitMs: how long each
+// change waits for the lock (a retry on the timer must not hold the windows up).
+void ProgramJournal::writePending(int busyWaitMs)
+{
+    Journal* j = journal();
+    if (!j || pending_.empty()) return;
+    j->setBusyTimeout(busyWaitMs);
+    while (!pending_.empty()) {
+        Pending& p = pending_.front();
+        const qint64 id = write(*j, p);
+        if (!id && j->lastFailureBusy()) {
+            lastBusy_ = j->lastError();
+            break;
+        }
+        if (id) {
+            writtenAs_[p.provisional] = id;
+            if (p.question) j->setQuestion(id, *p.question);
+            if (p.analysedHouse) j->setAnalysedHouse(id, *p.analysedHouse);
+        } else {
+            wasNotWritten(j->lastError());
+        }
+        pending_.pop_front();
+    }
+    j->setBusyTimeout(Journal::kBusyTimeoutMs);
+}
+
+void ProgramJournal::retry()
+{
+    writePending(0);
+    if (pending_.empty()) retry_.stop();
+}
+
+bool ProgramJournal::carryOver()
+{
+    QByteArray lines;
+    for (const Pending& p : pending_) {
+        QStringList fields;
+        if (p.chart) {
+            QStringList codes;
+            for (FigureCode c : p.chart->codes)
+                codes << QString::number(c);
+            // A chart cast by hand keeps that mark through the carried file too.
+            fields << (p.chart->byHand ? QStringLiteral("handchart") : QStringLiteral("chart"))
+                   << QString::number(p.chart->when.toMSecsSinceEpoch()) << p.chart->language
+                   << QString::number(p.chart->mode) << codes.join(QLatin1Char(' '));
+        } else {
+            fields << QStringLiteral("cave") << QString::number(p.cave->when.toMSecsSinceEpoch())
+                   << p.cave->language << QString::number(p.cave->figureNumber)
+                   << QString::number(p.cave->answer);
+        }
+        if (p.question) fields << escaped(*p.question);
+        lines += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
+    }
+    QFile old(carriedPath());
+    if (old.open(QIODevice::ReadOnly)) lines.prepend(old.readAll());
+    // Unbuffered, so that a full disk shows in the write and not only, unnoticed, at commit.
+    QSaveFile file(carriedPath());
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+           file.write(lines) == lines.size() && file.commit();
+}
+
 // Readings kept by an earlier run, written now, each once: a line leaves the waiting file as
 // soon as its reading is in the journal (and a reading already there is not written again,
 // should the file keep a line). Lines behind a lock stay for the next start; a line the
 // journal refuses moves to refusedPath() and is told, once. How many were written.
-int writeCarried(Journal& j)
+int ProgramJournal::writeCarried(Journal& j)
 {
     QFile file(carriedPath());
     if (!file.open(QIODevice::ReadOnly)) return 0;
@@ -280,7 +343,7 @@ int writeCarried(Journal& j)
         keep.close();
         if (kept) {
             reasons.removeDuplicates();
-            tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+            Q_EMIT told(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
                                               "Čitanja iz prošlog rada koja dnevnik ne prima "
                                               "(%1): %2.\nSačuvana su u datoteci %3."))
                      .arg(reasons.join(QStringLiteral("; ")))
@@ -303,12 +366,12 @@ int writeCarried(Journal& j)
     return written;
 }
 
-template <typename Reading> qint64 record(const Reading& reading)
+template <typename Reading> qint64 ProgramJournal::record(const Reading& reading)
 {
     Journal* j = journal();
     if (!j || j->readOnly()) return 0;
     // Behind readings already waiting, a new one waits too: the journal keeps their order.
-    if (g_pending.empty()) {
+    if (pending_.empty()) {
         qint64 id = 0;
         if constexpr (std::is_same_v<Reading, ChartRevealed>)
             id = j->recordChart(reading.when, reading.language, reading.mode, reading.codes,
@@ -321,198 +384,98 @@ template <typename Reading> qint64 record(const Reading& reading)
             wasNotWritten(j->lastError());
             return 0;
         }
-        g_lastBusy = j->lastError();
+        lastBusy_ = j->lastError();
     }
     Pending p;
-    p.provisional = --g_lastProvisional;
+    p.provisional = --lastProvisional_;
     if constexpr (std::is_same_v<Reading, ChartRevealed>)
         p.chart = reading;
     else
         p.cave = reading;
-    g_pending.push_back(p);
-    startRetry();
+    pending_.push_back(p);
+    if (!retry_.isActive()) retry_.start();
     return p.provisional;
 }
 
-} // namespace
-
-QString caption()
-{
-    return translated(QT_TRANSLATE_NOOP("orvinel::programjournal", "Dnevnik"));
-}
-
-QString path()
-{
-    return g_path.isEmpty() ? QDir(usercopy::folder()).filePath(QStringLiteral("journal.db"))
-                            : g_path;
-}
-
-void setPath(const QString& p)
-{
-    close();
-    g_path = p;
-    g_toldCannotOpen = false;
-    g_toldReadOnly = false;
-    g_lost = 0;
-    g_pending.clear();
-    g_writtenAs.clear();
-    if (g_retry) g_retry->stop();
-}
-
-Journal* journal()
-{
-    // A journal deleted (or replaced) while the program runs would take readings into a file
-    // nobody sees again: a new one is started, and the user told as at a start.
-    if (g_journal && !g_journal->stillAtPath()) g_journal.reset();
-    if (g_journal) return g_journal.get();
-    const QString file = path();
-    const bool missing = !QFileInfo::exists(file);
-    Journal::Opened opened = Journal::open(file);
-    const QString shown = QDir::toNativeSeparators(file);
-    if (!opened.journal) {
-        if (!g_toldCannotOpen)
-            tell(
-                translated(
-                    QT_TRANSLATE_NOOP(
-                        "orvinel::programjournal",
-                        "Dnevnik čitanja %1 ne može se otvoriti:\n%2\nČitanja se sada ne bilježe."))
-                    .arg(shown, opened.reason));
-        g_toldCannotOpen = true;
-        return nullptr;
-    }
-    g_journal = std::move(opened.journal);
-    if (!opened.setAside.isEmpty())
-        tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
-                                          "Dnevnik čitanja bio je oštećen i premješten je "
-                                          "u\n%1\n(%2).\nZapočet je novi dnevnik."))
-                 .arg(QDir::toNativeSeparators(opened.setAside), opened.reason));
-    else if (missing && !SettingsStore::read(kStartedKey).isEmpty())
-        tell(translated(
-                 QT_TRANSLATE_NOOP("orvinel::programjournal",
-                                   "Dnevnik čitanja %1 nije pronađen. Započet je novi dnevnik."))
-                 .arg(shown));
-    if (g_journal->readOnly()) {
-        if (!g_toldReadOnly)
-            tell(translated(QT_TRANSLATE_NOOP(
-                                "orvinel::programjournal",
-                                "Dnevnik čitanja %1 smije se samo čitati. Čitanja se ne bilježe."))
-                     .arg(shown));
-        g_toldReadOnly = true;
-    } else {
-        if (SettingsStore::read(kStartedKey).isEmpty())
-            SettingsStore::write(kStartedKey, QStringLiteral("1"));
-        if (const int carried = writeCarried(*g_journal); carried > 0)
-            tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
-                                              "Čitanja iz prošlog rada, koja je drugi program "
-                                              "tada držao zauzetima, sada su upisana u dnevnik: "
-                                              "%1."))
-                     .arg(carried));
-    }
-    return g_journal.get();
-}
-
-void close()
-{
-    g_journal.reset();
-}
-
-namespace
-{
-
 // A provisional id (negative) names a reading still waiting for the journal, or one written
 // since under an entry of its own.
-Pending* pendingAs(qint64 provisional)
+ProgramJournal::Pending* ProgramJournal::pendingAs(qint64 provisional)
 {
-    for (Pending& p : g_pending)
+    for (Pending& p : pending_)
         if (p.provisional == provisional) return &p;
     return nullptr;
 }
 
 // The entry a reading with this provisional id was written as, or -1.
-qint64 writtenAs(qint64 provisional)
+qint64 ProgramJournal::writtenAs(qint64 provisional) const
 {
-    const auto written = g_writtenAs.find(provisional);
-    return written == g_writtenAs.end() ? -1 : written->second;
+    const auto written = writtenAs_.find(provisional);
+    return written == writtenAs_.end() ? -1 : written->second;
 }
 
-class JournalRecorder : public ReadingRecorder
+qint64 ProgramJournal::chartRevealed(const ChartRevealed& c)
 {
-public:
-    qint64 chartRevealed(const ChartRevealed& c) override { return record(c); }
-    qint64 caveAnswered(const CaveAnswered& c) override { return record(c); }
-    void analysisShown(qint64 entry, int house) override
-    {
-        if (entry < 0) {
-            if (Pending* p = pendingAs(entry)) {
-                p->analysedHouse = house;
-                return;
-            }
-            if ((entry = writtenAs(entry)) < 0) return;
+    return record(c);
+}
+
+qint64 ProgramJournal::caveAnswered(const CaveAnswered& c)
+{
+    return record(c);
+}
+
+void ProgramJournal::analysisShown(qint64 entry, int house)
+{
+    if (entry < 0) {
+        if (Pending* p = pendingAs(entry)) {
+            p->analysedHouse = house;
+            return;
         }
-        // The house is a convenience for the entry's report: a journal that refuses it loses
-        // no reading, so nothing is told.
-        if (Journal* j = journal(); j && !j->readOnly()) j->setAnalysedHouse(entry, house);
+        if ((entry = writtenAs(entry)) < 0) return;
     }
-    void questionGiven(qint64 entry, const QString& given) override
-    {
-        const QString question = given.left(kLongestQuestion);
-        if (entry < 0) {
-            // A reading still waiting takes its question along; one written since has its entry.
-            if (Pending* p = pendingAs(entry)) {
-                p->question = question;
-                return;
-            }
-            if ((entry = writtenAs(entry)) < 0) return;
+    // The house is a convenience for the entry's report: a journal that refuses it loses
+    // no reading, so nothing is told.
+    if (Journal* j = journal(); j && !j->readOnly()) j->setAnalysedHouse(entry, house);
+}
+
+void ProgramJournal::questionGiven(qint64 entry, const QString& given)
+{
+    const QString question = given.left(kLongestQuestion);
+    if (entry < 0) {
+        // A reading still waiting takes its question along; one written since has its entry.
+        if (Pending* p = pendingAs(entry)) {
+            p->question = question;
+            return;
         }
-        if (Journal* j = journal(); j && !j->readOnly() && !j->setQuestion(entry, question)) {
-            // An entry the user deleted meanwhile takes no question; that is no failure.
-            if (j->entry(entry)) wasNotWritten(j->lastError());
-        }
+        if ((entry = writtenAs(entry)) < 0) return;
     }
-};
-
-} // namespace
-
-ReadingRecorder& recorder()
-{
-    static JournalRecorder instance;
-    return instance;
+    if (Journal* j = journal(); j && !j->readOnly() && !j->setQuestion(entry, question)) {
+        // An entry the user deleted meanwhile takes no question; that is no failure.
+        if (j->entry(entry)) wasNotWritten(j->lastError());
+    }
 }
 
-Notices& notices()
+void ProgramJournal::setRetryInterval(int ms)
 {
-    static Notices instance;
-    return instance;
+    retry_.setInterval(ms);
 }
 
-void setRetryInterval(int ms)
-{
-    g_retryMs = ms;
-    if (g_retry) g_retry->setInterval(ms);
-}
-
-int waiting()
-{
-    return int(g_pending.size());
-}
-
-void finishNow(int busyWaitMs)
+void ProgramJournal::finishNow(int busyWaitMs)
 {
     // The program ends: one more wait for the lock, then whatever is still waiting is told.
     writePending(busyWaitMs);
-    if (g_pending.empty()) return;
+    if (pending_.empty()) return;
     // Nothing is lost: what is still waiting is written at the next start (and said then).
     if (carryOver()) {
-        g_pending.clear();
+        pending_.clear();
         return;
     }
-    tell(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
+    Q_EMIT told(translated(QT_TRANSLATE_NOOP("orvinel::programjournal",
                                       "Čitanja koja nisu upisana u dnevnik jer ga drugi program "
                                       "drži zauzetim: %1.\n%2"))
-             .arg(g_pending.size())
-             .arg(g_lastBusy));
-    g_lost += int(g_pending.size());
-    g_pending.clear();
+             .arg(pending_.size())
+             .arg(lastBusy_));
+    lost_ += int(pending_.size());
+    pending_.clear();
 }
 
-} // namespace orvinel::programjournal
+} // namespace orvinel

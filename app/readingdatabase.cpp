@@ -20,11 +20,7 @@ namespace orvinel
 namespace
 {
 
-std::unique_ptr<ReadingDatabase> g_database;
-
 const char* const kRequiredTables[] = {"geomancija", "posao", "afirmacije", "zmaj"};
-
-int g_busyTimeoutMs = ReadingDatabase::kDefaultBusyTimeoutMs;
 
 bool isBareName(const QString& text)
 {
@@ -62,7 +58,7 @@ ReadingDatabase::~ReadingDatabase() = default;
 
 void ReadingDatabase::setBusyTimeout(int ms)
 {
-    g_busyTimeoutMs = ms;
+    sqlite3_busy_timeout(db_.get(), ms);
 }
 
 QString ReadingDatabase::fileNameFor(const QString& languageCode)
@@ -88,7 +84,7 @@ QByteArray ReadingDatabase::configuredKey()
 std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
                                                            const QByteArray& key, int flags,
                                                            bool verify, QString* reason, bool* busy,
-                                                           Problem* problem)
+                                                           Problem* problem, int busyTimeoutMs)
 {
     if (busy) *busy = false;
     auto failed = [reason, problem](Problem why, const QString& detail) {
@@ -115,7 +111,7 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
     if (rc != SQLITE_OK) return failed(Problem::Unreadable, sqlite::errorText(opened.get(), rc));
     std::shared_ptr<sqlite3> db(std::move(opened));
     sqlite3* raw = db.get();
-    sqlite3_busy_timeout(raw, g_busyTimeoutMs);
+    sqlite3_busy_timeout(raw, busyTimeoutMs);
     sqlite3_key(raw, key.constData(), key.size());
     // A wrong key or a damaged first page shows at the first read; a file that another program
     // still holds after the wait is in use, not damaged.
@@ -143,20 +139,23 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openWith(const QString& path,
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::open(const QString& path, const QByteArray& key,
                                                        QString* reason, bool* busy,
-                                                       Problem* problem)
+                                                       Problem* problem, int busyTimeoutMs)
 {
-    return openWith(path, key, SQLITE_OPEN_READWRITE, true, reason, busy, problem);
+    return openWith(path, key, SQLITE_OPEN_READWRITE, true, reason, busy, problem,
+                    busyTimeoutMs);
 }
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::create(const QString& path, const QByteArray& key,
                                                          QString* reason)
 {
-    return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, reason, nullptr);
+    return openWith(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, false, reason, nullptr,
+                    nullptr, kDefaultBusyTimeoutMs);
 }
 
 std::unique_ptr<ReadingDatabase> ReadingDatabase::openForLanguage(
     const QString& folder, const QString& languageCode, const QByteArray& key, QString* failedFile,
-    QString* reason, const std::function<QString(const QString&)>& locate, Problem* problem)
+    QString* reason, const std::function<QString(const QString&)>& locate, Problem* problem,
+    int busyTimeoutMs)
 {
     auto located = [&locate](const QString& path) { return locate ? locate(path) : path; };
     if (failedFile) failedFile->clear();
@@ -166,7 +165,7 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openForLanguage(
     bool busy = false;
     QString why;
     Problem whyKind = Problem::None;
-    if (auto db = open(own, key, &why, &busy, &whyKind)) return db;
+    if (auto db = open(own, key, &why, &busy, &whyKind, busyTimeoutMs)) return db;
     auto setFailure = [&](const QString& file) {
         if (failedFile) *failedFile = file;
         if (reason) *reason = why;
@@ -181,7 +180,7 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openForLanguage(
     QString unusable = own; // the language's file that failed, told when the Croatian stands in
     // A copy of the user's that fails still leaves the installed texts of the language.
     if (own != installed) {
-        if (auto db = open(installed, key, &why, nullptr, &whyKind)) return db;
+        if (auto db = open(installed, key, &why, nullptr, &whyKind, busyTimeoutMs)) return db;
         unusable = installed;
     }
     const QString fallback = located(pathIn(folder, QStringLiteral("geom.db")));
@@ -192,7 +191,7 @@ std::unique_ptr<ReadingDatabase> ReadingDatabase::openForLanguage(
     }
     const QString unusableWhy = why;
     const Problem unusableKind = whyKind;
-    auto db = open(fallback, key, &why, nullptr, &whyKind);
+    auto db = open(fallback, key, &why, nullptr, &whyKind, busyTimeoutMs);
     if (!db) {
         setFailure(fallback);
         return nullptr;
@@ -277,16 +276,6 @@ Recordset ReadingDatabase::query(const QString& sqlOrTable, QString* reason) con
     set.open_ = true;
     set.position_ = set.rows_.isEmpty() ? -1 : 0;
     return set;
-}
-
-ReadingDatabase* readingDatabase()
-{
-    return g_database.get();
-}
-
-void setReadingDatabase(std::unique_ptr<ReadingDatabase> db)
-{
-    g_database = std::move(db);
 }
 
 } // namespace orvinel

@@ -28,9 +28,9 @@ public:
     ~ReadingDatabase();
 
     // How long every statement waits for another program's lock on the file (a second Orvinel
-    // saving a description, say) before it gives up; for connections opened from now on.
+    // saving a description, say) before it gives up.
     static constexpr int kDefaultBusyTimeoutMs = 5000;
-    static void setBusyTimeout(int ms);
+    void setBusyTimeout(int ms);
 
     // "geom.db", "germ.db", "engl.db"; empty for any other code.
     static QString fileNameFor(const QString& languageCode);
@@ -55,7 +55,8 @@ public:
     // busy tells a file that stayed locked from a damaged one.
     static std::unique_ptr<ReadingDatabase> open(const QString& path, const QByteArray& key,
                                                  QString* reason = nullptr, bool* busy = nullptr,
-                                                 Problem* problem = nullptr);
+                                                 Problem* problem = nullptr,
+                                                 int busyTimeoutMs = kDefaultBusyTimeoutMs);
     // Creates or overwrites nothing: opens read-write and creates the file if absent (the tools).
     static std::unique_ptr<ReadingDatabase> create(const QString& path, const QByteArray& key,
                                                    QString* reason = nullptr);
@@ -69,7 +70,7 @@ public:
     openForLanguage(const QString& folder, const QString& languageCode, const QByteArray& key,
                     QString* failedFile, QString* reason,
                     const std::function<QString(const QString&)>& locate = {},
-                    Problem* problem = nullptr);
+                    Problem* problem = nullptr, int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
     const QString& path() const { return path_; }
     bool execute(const QString& sql, QString* reason = nullptr);
@@ -88,13 +89,10 @@ private:
     ReadingDatabase(std::shared_ptr<sqlite3> db, QString path);
     static std::unique_ptr<ReadingDatabase> openWith(const QString& path, const QByteArray& key,
                                                      int flags, bool verify, QString* reason,
-                                                     bool* busy, Problem* problem = nullptr);
+                                                     bool* busy, Problem* problem,
+                                                     int busyTimeoutMs);
     std::shared_ptr<sqlite3> db_;
     QString path_;
 };
-
-// The one open database of the program; replaced at each load of the intro.
-ReadingDatabase* readingDatabase();
-void setReadingDatabase(std::unique_ptr<ReadingDatabase> db);
 
 } // namespace orvinel

@@ -191,9 +191,10 @@ QString make(const QString& installedPath, const QByteArray& key, QString* reaso
     return writeCopy(installedPath, copyPath, key, {}, reason) ? copyPath : QString();
 }
 
-ReadingDatabase* writableReadingDatabase(QString* reason)
+ReadingDatabase* writableReadingDatabase(std::unique_ptr<ReadingDatabase>& database,
+                                         QString* reason)
 {
-    ReadingDatabase* current = readingDatabase();
+    ReadingDatabase* current = database.get();
     if (!current) return nullptr;
     const QString path = current->path();
     const QString programFolder = QFileInfo(path).absolutePath();
@@ -205,8 +206,8 @@ ReadingDatabase* writableReadingDatabase(QString* reason)
     if (copyPath.isEmpty()) return nullptr;
     auto copy = ReadingDatabase::open(copyPath, key, reason);
     if (!copy) return nullptr;
-    setReadingDatabase(std::move(copy));
-    return readingDatabase();
+    database = std::move(copy);
+    return database.get();
 }
 
 } // namespace orvinel::usercopy

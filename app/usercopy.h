@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 namespace orvinel
 {
 class ReadingDatabase;
@@ -51,6 +53,7 @@ QString make(const QString& installedPath, const QByteArray& key, QString* reaso
 // The program's reading database, made writable: when it is an installed file that cannot be
 // written, the user's copy is made and becomes the program's database. Null with the reason
 // when that fails.
-ReadingDatabase* writableReadingDatabase(QString* reason);
+ReadingDatabase* writableReadingDatabase(std::unique_ptr<ReadingDatabase>& database,
+                                         QString* reason);
 
 } // namespace orvinel::usercopy

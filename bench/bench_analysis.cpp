@@ -24,12 +24,12 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     const bool texts = app.arguments().contains(QStringLiteral("--texts"));
-    RandomSource::instance().seedFromTimeOfDay();
+    RandomSource random;
     constexpr int kCharts = 4096;
     std::vector<analysis::HouseCodes> charts;
     charts.reserve(kCharts);
     for (int i = 0; i < kCharts; ++i) {
-        charts.push_back(casting::houseCodes(casting::castChart(RandomSource::instance())));
+        charts.push_back(casting::houseCodes(casting::castChart(random)));
     }
 
     std::vector<double> perChart;

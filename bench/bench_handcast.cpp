@@ -28,9 +28,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    setLanguage(QStringLiteral("engl"));
     DesktopDialogs dialogs;
     Program program(dialogs);
+    program.setLanguage(QStringLiteral("engl"));
 
     // Opening: made, shown and exposed.
     std::vector<qint64> open;

@@ -18,7 +18,7 @@
 #include "program.h"
 #include "programjournal.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "userdialogs.h"
 
 #include <QApplication>
@@ -83,31 +83,34 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    setLanguage(QStringLiteral("engl"));
-    if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
+
     QTemporaryDir dir;
     const QString path =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : dir.filePath(QStringLiteral("journal.db"));
     DesktopDialogs dialogs;
-    Program program(dialogs, &programjournal::recorder());
-    ReadingRecorder& recorder = programjournal::recorder();
+    Program program(dialogs);
+    program.setLanguage(QStringLiteral("engl"));
+    program.setDatabase(bench::englishDatabaseIn(app.applicationDirPath()));
+    if (!program.database()) return 1;
+    program.setRecorder(&program.journal());
+    ReadingRecorder& recorder = program.journal();
 
     // Qt's own first-window costs (fonts, style, buffers) before anything is measured: the
     // window once on an empty journal.
-    programjournal::setPath(dir.filePath(QStringLiteral("empty.db")));
+    program.journal().setPath(dir.filePath(QStringLiteral("empty.db")));
     {
         auto* w = new JournalWindow(program);
         exposed(w);
         delete w;
         QApplication::processEvents();
     }
-    programjournal::close();
+    program.journal().close();
 
-    programjournal::setPath(path);
+    program.journal().setPath(path);
     {
         QElapsedTimer t;
         t.start();
-        Journal* journal = programjournal::journal();
+        Journal* journal = program.journal().journal();
         if (!journal) return 1;
         if (journal->count() < kEntries) {
             fill(*journal, kEntries);
@@ -129,7 +132,7 @@ int main(int argc, char* argv[])
     }
     bench::printTimes("record a chart (no window open)", record);
     bench::printTimes("add its question", question);
-    const int entries = programjournal::journal()->count();
+    const int entries = program.journal().journal()->count();
 
     // Opening the window, the journal already open and then as at the first use after a start;
     // the memory the first one takes is what it keeps while it is open.
@@ -139,7 +142,7 @@ int main(int argc, char* argv[])
     for (int run = 0; run < 10; ++run) {
         const bool first = run == 0;
         const bool reopened = run % 2 == 1;
-        if (reopened) programjournal::close();
+        if (reopened) program.journal().close();
         QElapsedTimer t;
         t.start();
         auto* w = new JournalWindow(program);
@@ -166,7 +169,7 @@ int main(int argc, char* argv[])
                     {QDateTime::currentDateTime(), QStringLiteral("engl"), r % 3, kCodes});
                 QApplication::processEvents();
                 fresh.push_back(f.nsecsElapsed());
-                if (id <= 0 || w->rowCount() != programjournal::journal()->count() ||
+                if (id <= 0 || w->rowCount() != program.journal().journal()->count() ||
                     w->list()->model()->index(0, 0).data().toString().isEmpty())
                     std::fprintf(stderr, "the new reading is not listed\n");
             }
@@ -175,7 +178,7 @@ int main(int argc, char* argv[])
         delete w;
         QApplication::processEvents();
     }
-    std::printf("journal of %d entries\n", programjournal::journal()->count());
+    std::printf("journal of %d entries\n", program.journal().journal()->count());
     bench::printTimes("open the journal window", open);
     bench::printTimes("  the same, journal file opened first", cold);
     bench::printTimes("a new reading shows in the open window", fresh);

@@ -14,7 +14,7 @@
 #include "program.h"
 #include "languagelayer.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "userdialogs.h"
 
 #include <QApplication>
@@ -69,10 +69,11 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    setLanguage(QStringLiteral("engl"));
-    if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
     DesktopDialogs dialogs;
     Program program(dialogs);
+    program.setLanguage(QStringLiteral("engl"));
+    program.setDatabase(bench::englishDatabaseIn(app.applicationDirPath()));
+    if (!program.database()) return 1;
     MainWindow window(program);
     window.show();
     // Painting starts once the window is on the screen.

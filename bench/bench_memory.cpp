@@ -81,7 +81,8 @@ int programChild(int argc, char* argv[], bool intro)
     QApplication::setApplicationName(QStringLiteral("orvinel"));
     installFontSubstitutions();
     DesktopDialogs dialogs;
-    Program program(dialogs, &programjournal::recorder(), Program::Options{intro});
+    Program program(dialogs, nullptr, Program::Options{intro});
+    program.setRecorder(&program.journal());
     QTimer::singleShot(0, &program, [&program] { program.start(); });
 
     QElapsedTimer clock;

@@ -47,12 +47,12 @@ const std::array<FigureCode, 15> kCodes{1211, 1212, 1121, 2121, 1221, 2121, 1222
 
 // One chart report of the worked example with the English texts, as the document window
 // holds it.
-std::unique_ptr<QTextDocument> oneReport()
+std::unique_ptr<QTextDocument> oneReport(const ReadingDatabase* db)
 {
     ChartReportInput input;
     input.codes = kCodes;
     std::array<Recordset, 15> rows;
-    readHouseReadings(readingDatabase(), ReadingMode::Situation, kCodes, &rows, nullptr);
+    readHouseReadings(db, ReadingMode::Situation, kCodes, &rows, nullptr);
     for (int h = 1; h <= 15; ++h)
         input.texts[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
     input.centreTitles = {"Testimony of the past", "Testimony of the future", "Judge"};
@@ -154,14 +154,16 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     installFontSubstitutions();
-    setLanguage(QStringLiteral("engl"));
-    if (!bench::useEnglishDatabaseIn(app.applicationDirPath())) return 1;
+    LanguageLayer language;
+    language.install(QStringLiteral("engl"));
+    const auto db = bench::englishDatabaseIn(app.applicationDirPath());
+    if (!db) return 1;
     QList<int> targets;
     for (int i = 1; i < argc; ++i)
         targets << QByteArray(argv[i]).toInt();
     if (targets.isEmpty()) targets = {10, 100, 1000};
 
-    const std::unique_ptr<QTextDocument> report = oneReport();
+    const std::unique_ptr<QTextDocument> report = oneReport(db.get());
     QTemporaryDir dir;
     const QString probe = dir.filePath(QStringLiteral("probe.pdf"));
     // Reports one after the other share their pages: the pages of ten give the count to take.

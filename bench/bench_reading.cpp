@@ -60,11 +60,12 @@ int main(int argc, char* argv[])
         if (!fresh[next++]->query(QStringLiteral("pragma quick_check")).isOpen()) std::exit(1);
     });
     fresh.clear();
-    RandomSource::instance().seed(1);
+    RandomSource random;
+    random.seed(1);
     int run = 0;
     std::size_t characters = 0;
     measure("one reading: cast + 15 lookups", 2000, [&] {
-        const auto codes = casting::houseCodes(casting::castChart(RandomSource::instance()));
+        const auto codes = casting::houseCodes(casting::castChart(random));
         const QString table = QLatin1String(kTables[run++ % 3]);
         for (int house = 1; house <= 15; ++house) {
             const QString column = QStringLiteral("kuca%1").arg(house);

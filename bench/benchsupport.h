@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <memory>
 #include <vector>
 
 namespace orvinel::bench
@@ -33,15 +34,13 @@ inline void printTimes(const char* what, std::vector<qint64> ns)
                 ns.size());
 }
 
-// The English reading database beside the benchmark as the program's database; false (and
-// said why) when it is not there.
-inline bool useEnglishDatabaseIn(const QString& folder)
+// The English reading database beside the benchmark; null (and said why) when it is not there.
+inline std::unique_ptr<ReadingDatabase> englishDatabaseIn(const QString& folder)
 {
-    setReadingDatabase(ReadingDatabase::open(
-        ReadingDatabase::pathIn(folder, QStringLiteral("engl.db")), kDefaultDatabaseKey));
-    if (readingDatabase()) return true;
-    std::fprintf(stderr, "engl.db not found beside the benchmark\n");
-    return false;
+    auto db = ReadingDatabase::open(ReadingDatabase::pathIn(folder, QStringLiteral("engl.db")),
+                                    kDefaultDatabaseKey);
+    if (!db) std::fprintf(stderr, "engl.db not found beside the benchmark\n");
+    return db;
 }
 
 } // namespace orvinel::bench

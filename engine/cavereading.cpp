@@ -46,9 +46,8 @@ const ReportFigure kReportFigures[] = {
 
 } // namespace
 
-void CaveReading::draw()
+void CaveReading::draw(RandomSource& random)
 {
-    RandomSource& random = RandomSource::instance();
     figureNumber_ = random.between1And(kFigures);
     textChoice_ = random.between1And(kTexts);
 }

@@ -13,6 +13,8 @@ namespace orvinel
 
 // One visit to the dragon's cave, without widgets: the figure and the text drawn by chance,
 // the point-by-point reveal that the window's timer drives, and the report's drawing and name.
+class RandomSource;
+
 class CaveReading
 {
 public:
@@ -20,8 +22,8 @@ public:
     static constexpr int kTexts = 4;
     static constexpr int kSpots = 12;
 
-    // Figure number first, then the text choice, each from the one random source.
-    void draw();
+    // Figure number first, then the text choice, each from the program's random source.
+    void draw(RandomSource& random);
 
     int figureNumber() const { return figureNumber_; }
     int textChoice() const { return textChoice_; }

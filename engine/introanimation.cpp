@@ -12,8 +12,10 @@
 namespace orvinel
 {
 
-IntroAnimation::IntroAnimation(MusicDevice* device, QString musicFolder)
-    : device_(device), musicFolder_(std::move(musicFolder))
+IntroAnimation::IntroAnimation(MusicDevice* device, QString musicFolder, RandomSource& random,
+                               int& musicTicks)
+    : device_(device), musicFolder_(std::move(musicFolder)), random_(random),
+      musicTicks_(musicTicks)
 {
 }
 
@@ -24,10 +26,9 @@ void IntroAnimation::notify()
 
 void IntroAnimation::load()
 {
-    auto& random = RandomSource::instance();
-    random.seedFromTimeOfDay();
-    figureChoice_ = static_cast<int>(random.next() * 8) + 1;
-    pictureChoice_ = static_cast<int>(random.next() * 3);
+    random_.seedFromTimeOfDay();
+    figureChoice_ = static_cast<int>(random_.next() * 8) + 1;
+    pictureChoice_ = static_cast<int>(random_.next() * 3);
 
     // The figure's points are the shutters, in the same grid as every figure is drawn.
     const CellSet cells = FigureTable::litCells(kFigures[figureChoice_ - 1]);
@@ -89,8 +90,8 @@ void IntroAnimation::musicStartTick()
 
 void IntroAnimation::musicChangeTick()
 {
-    ++musicCounter_;
-    if (musicCounter_ <= kMusicChangeAfter) return;
+    ++musicTicks_;
+    if (musicTicks_ <= kMusicChangeAfter) return;
     if (device_) {
         device_->close();
         device_->open(QDir(musicFolder_).filePath(QStringLiteral("carmina2.mid")));

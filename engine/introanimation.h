@@ -5,6 +5,7 @@
 #pragma once
 
 #include "figuretable.h"
+#include "randomsource.h"
 
 #include <QObject>
 #include <QString>
@@ -33,7 +34,10 @@ public:
                                                         2121, 1212, 2112, 1221};
 
     // `device` may be null (no music at all); `musicFolder` holds carmina.mid and carmina2.mid.
-    IntroAnimation(MusicDevice* device, QString musicFolder);
+    // musicTicks counts the music's ticks over the whole run: an intro played again after a
+    // language change goes on from the count the last one reached.
+    IntroAnimation(MusicDevice* device, QString musicFolder, RandomSource& random,
+                   int& musicTicks);
 
     // Chooses figure and picture from two draws of the random source, marks the shutters,
     // opens the first piece and starts the timers of a freshly loaded intro.
@@ -59,9 +63,8 @@ public:
     int ringCounter() const { return ringCounter_; }
     int shutterCounter() const { return shutterCounter_; }
 
-    // The program-wide count of music ticks; it is never reset while the program runs.
-    static int musicCounter() { return musicCounter_; }
-    static void resetMusicCounterForTests() { musicCounter_ = 0; }
+    // The run's count of music ticks; it is never reset while the program runs.
+    int musicCounter() const { return musicTicks_; }
 
 Q_SIGNALS:
     // The intro ended or was clicked away: hide it, show the main window.
@@ -75,6 +78,8 @@ private:
 
     MusicDevice* device_;
     QString musicFolder_;
+    RandomSource& random_;
+    int& musicTicks_;
     int figureChoice_ = 1;
     int pictureChoice_ = 0;
     int ringCounter_ = 0;
@@ -83,7 +88,6 @@ private:
     std::array<bool, kRingPoints> ring_{};
     std::array<bool, 12> marked_{};
     std::array<bool, 12> open_{};
-    static inline int musicCounter_ = 0;
 };
 
 } // namespace orvinel

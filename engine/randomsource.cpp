@@ -14,19 +14,8 @@ RandomSource::RandomSource()
     seedFromTimeOfDay();
 }
 
-RandomSource& RandomSource::instance()
-{
-    static RandomSource source;
-    return source;
-}
-
 double RandomSource::next()
 {
-    if (!fed_.empty()) {
-        const double u = fed_.front();
-        fed_.pop_front();
-        return u;
-    }
     // 53 random bits give every double in [0, 1) on an even grid; never 1.0.
     return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
 }
@@ -45,16 +34,6 @@ void RandomSource::seedFromTimeOfDay()
 {
     // Seconds alone repeat every day; the milliseconds keep two quick reseeds apart.
     seed(static_cast<std::uint64_t>(QTime::currentTime().msecsSinceStartOfDay()));
-}
-
-void RandomSource::feed(std::initializer_list<double> draws)
-{
-    fed_.insert(fed_.end(), draws.begin(), draws.end());
-}
-
-void RandomSource::feed(const std::deque<double>& draws)
-{
-    fed_.insert(fed_.end(), draws.begin(), draws.end());
 }
 
 } // namespace orvinel

@@ -5,20 +5,23 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <random>
 
 namespace orvinel
 {
 
-// The one process-wide uniform generator: every chance in the program draws from it.
+// The program's uniform generator: the program owns one and every chance draws from it.
+// Tests derive a source that serves the draws they script.
 class RandomSource
 {
 public:
-    static RandomSource& instance();
+    RandomSource();
+    virtual ~RandomSource() = default;
+    RandomSource(const RandomSource&) = delete;
+    RandomSource& operator=(const RandomSource&) = delete;
 
     // A value u with 0 <= u < 1.
-    double next();
+    virtual double next();
     // An integer from 1 to n: the integer part of u * n, plus 1.
     int between1And(int n);
 
@@ -26,14 +29,8 @@ public:
     // Seconds since midnight, as the windows that reseed it use.
     void seedFromTimeOfDay();
 
-    // Tests queue exact draws; while any are queued they are served first.
-    void feed(std::initializer_list<double> draws);
-    void feed(const std::deque<double>& draws);
-
 private:
-    RandomSource();
     std::mt19937_64 engine_;
-    std::deque<double> fed_;
 };
 
 } // namespace orvinel

@@ -17,7 +17,7 @@
 #include "mnemonics.h"
 #include "randomsource.h"
 #include "documentwindow.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "shieldwidget.h"
 #include "testprogram.h"
 
@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <deque>
 
 #include "testsupport.h"
 
@@ -108,7 +110,7 @@ void feedMothers(const Mothers& mothers)
     for (int m : mothers)
         for (auto r : FigureTable::rowsOf(FigureCode(m)))
             draws.push_back(r == 1 ? 0.1 : 0.9);
-    RandomSource::instance().feed(draws);
+    testsupport::fedRandom().feed(draws);
 }
 
 } // namespace
@@ -510,7 +512,7 @@ private slots:
 
     void window()
     {
-        setLanguage("germ");
+        testsupport::setLanguage("germ");
         const HouseCodes codes = chartOf({2112, 1221, 2212, 1221}); // an unclear judge
         AnalysisWindow* w = testsupport::app().program.openAnalysis(codes);
         QVERIFY(w->isVisible());
@@ -546,7 +548,7 @@ private slots:
 
     void mainWindowEntryAndReport()
     {
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         auto* main = new MainWindow(testsupport::app().program);
         QAction* entry = main->analysisAction();
         QCOMPARE(mnemonics::plain(entry->text()), QString("Analysis"));

@@ -11,7 +11,7 @@
 #include "ovalpoint.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "startup.h"
 #include "testprogram.h"
 #include "twips.h"
@@ -34,7 +34,7 @@ namespace
 // Draws that give cave figure `number` (1..16) and text `choice` (1..4).
 void feedDraw(int number, int choice)
 {
-    RandomSource::instance().feed({(number - 0.5) / 16.0, (choice - 0.5) / 4.0});
+    testsupport::fedRandom().feed({(number - 0.5) / 16.0, (choice - 0.5) / 4.0});
 }
 
 QString caveText(int number, int choice)
@@ -59,7 +59,7 @@ class TestCave : public QObject
 
     std::unique_ptr<CaveWindow> open(int number, int choice, const QString& language = "engl")
     {
-        setLanguage(language);
+        testsupport::setLanguage(language);
         feedDraw(number, choice);
         auto w = std::make_unique<CaveWindow>(testsupport::app().program);
         w->proba().stop(); // the tests deliver the ticks
@@ -84,7 +84,7 @@ private slots:
             QVERIFY(db->execute("insert into zmaj values (?, ?, ?, ?, ?, ?)",
                                 {n, int(FigureTable::byCaveNumber(n)), caveText(n, 1),
                                  caveText(n, 2), caveText(n, 3), caveText(n, 4)}));
-        setReadingDatabase(std::move(db));
+        testsupport::app().program.setDatabase(std::move(db));
         testsupport::app().dialogs.text = [](const QString&) {
             return QStringLiteral("Will it rain?");
         };
@@ -93,7 +93,7 @@ private slots:
     void cleanupTestCase()
     {
         if (QWidget* d = testsupport::app().program.existing<DocumentWindow>()) d->close();
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
     }
 
     void drawAndQueries_data()
@@ -121,9 +121,9 @@ private slots:
         QFETCH(int, choice);
         QFETCH(QString, textQuery);
         QFETCH(QString, codeQuery);
-        RandomSource::instance().feed({figureDraw, textDraw});
+        testsupport::fedRandom().feed({figureDraw, textDraw});
         CaveReading reading;
-        reading.draw();
+        reading.draw(testsupport::fedRandom());
         QCOMPARE(reading.figureNumber(), number);
         QCOMPARE(reading.textChoice(), choice);
         QCOMPARE(CaveReading::textQuery(number, choice), textQuery);
@@ -135,8 +135,8 @@ private slots:
         auto w = open(12, 2);
         QCOMPARE(w->reading().figureNumber(), 12);
         // The text rows sit in the shared slot while the cave is open.
-        QCOMPARE(sharedRecordset().columns(), QStringList{"z2"});
-        QCOMPARE(sharedRecordset().text("z2"), caveText(12, 2));
+        QCOMPARE(testsupport::app().program.sharedRecordset().columns(), QStringList{"z2"});
+        QCOMPARE(testsupport::app().program.sharedRecordset().text("z2"), caveText(12, 2));
         QCOMPARE(w->textBox(2)->toPlainText(), caveText(12, 2));
         QCOMPARE(w->proba().interval(), 270);
         for (int tick = 1; tick <= 12; ++tick)
@@ -146,7 +146,7 @@ private slots:
             QVERIFY(w->textBox(k)->isHidden());
         QVERIFY(!w->textBox(2)->isHidden());
         w.reset();
-        QVERIFY(!sharedRecordset().isOpen());
+        QVERIFY(!testsupport::app().program.sharedRecordset().isOpen());
     }
 
     void texts_data()
@@ -346,11 +346,11 @@ private slots:
         QPointer<QWidget> w =
             testsupport::app().program.openFrom(nullptr, testsupport::app().program.cave());
         QVERIFY(w);
-        QVERIFY(sharedRecordset().isOpen());
+        QVERIFY(testsupport::app().program.sharedRecordset().isOpen());
         QVERIFY(w->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!w); // deleted on close
-        QVERIFY(!sharedRecordset().isOpen());
+        QVERIFY(!testsupport::app().program.sharedRecordset().isOpen());
     }
 };
 

@@ -5,7 +5,7 @@
 #include "contactwindow.h"
 #include "languagelayer.h"
 #include "settingsstore.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "startup.h"
 #include "testprogram.h"
 
@@ -29,8 +29,9 @@ class TestContact : public QObject
 
     std::unique_ptr<ContactWindow> open(const QString& language)
     {
-        setLanguage(language);
-        return std::make_unique<ContactWindow>(testsupport::app().dialogs);
+        testsupport::setLanguage(language);
+        return std::make_unique<ContactWindow>(testsupport::app().dialogs,
+                                               testsupport::app().program.settings());
     }
 
 private slots:
@@ -96,7 +97,7 @@ private slots:
         QCOMPARE(w->mailPicture()->accessibleName(), mailText);
         QCOMPARE(w->webPicture()->cursor().shape(), Qt::PointingHandCursor);
         // The window's lines are bold; the program's own font stays as it was.
-        QVERIFY(!shared().sharedFont.font.bold());
+        QVERIFY(!testsupport::app().program.settings().sharedFont().bold());
         QVERIFY(w->programLine()->font().bold());
     }
 

@@ -208,13 +208,14 @@ private slots:
     // as such and does not send the user to the Croatian texts.
     void lockedByAnotherProgram()
     {
-        ReadingDatabase::setBusyTimeout(300);
-        auto other = ReadingDatabase::open(path("engl.db"), kKey);
+        const int wait = 300;
+        auto other = ReadingDatabase::open(path("engl.db"), kKey, nullptr, nullptr, nullptr, wait);
         QVERIFY(other);
 
         QVERIFY(other->execute("begin exclusive"));
         QString failed, reason;
-        QVERIFY(!ReadingDatabase::openForLanguage(dir_.path(), "engl", kKey, &failed, &reason));
+        QVERIFY(!ReadingDatabase::openForLanguage(dir_.path(), "engl", kKey, &failed, &reason, {},
+                                                  nullptr, wait));
         QCOMPARE(failed, path("engl.db"));
         QVERIFY2(reason.contains("locked"), qPrintable(reason));
 
@@ -222,7 +223,8 @@ private slots:
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             other->execute("commit");
         });
-        auto db = ReadingDatabase::openForLanguage(dir_.path(), "engl", kKey, &failed, &reason);
+        auto db = ReadingDatabase::openForLanguage(dir_.path(), "engl", kKey, &failed, &reason, {},
+                                                   nullptr, wait);
         release.join();
         QVERIFY(db);
         QCOMPARE(QFileInfo(db->path()).fileName(), QString("engl.db"));
@@ -239,7 +241,6 @@ private slots:
         const bool written = rows.setField("preglednik", "Way, written while locked", &why);
         commit.join();
         QVERIFY2(written, qPrintable(why));
-        ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
     }
 
     void readingQueries()

@@ -2,11 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fedrandom.h"
 #include "casting.h"
 #include "figuretable.h"
 #include "randomsource.h"
 
 #include <QtTest>
+
+#include <deque>
 
 using namespace orvinel;
 namespace IF = orvinel::casting;
@@ -20,7 +23,7 @@ void feedRows(std::initializer_list<int> rows)
     std::deque<double> draws;
     for (int r : rows)
         draws.push_back(r == 1 ? 0.25 : 0.75);
-    RandomSource::instance().feed(draws);
+    testsupport::fedRandom().feed(draws);
 }
 
 CellSet cells(std::initializer_list<int> indices)
@@ -158,7 +161,7 @@ private slots:
     void workedExampleFromTheDraws()
     {
         feedRows({1, 2, 1, 1, 2, 1, 1, 2, 1, 2, 2, 2, 2, 1, 2, 1});
-        const auto chart = IF::castChart(RandomSource::instance());
+        const auto chart = IF::castChart(testsupport::fedRandom());
         QCOMPARE(codesOf(chart, IF::Mother1, 4), (QList<int>{1211, 2112, 1222, 2121}));
         QCOMPARE(codesOf(chart, IF::Daughter1, 4), (QList<int>{1212, 2121, 1122, 1221}));
         QCOMPARE(codesOf(chart, IF::Niece1, 4), (QList<int>{1121, 1121, 1111, 2121}));
@@ -213,7 +216,7 @@ private slots:
 
     void randomDrawsStayInRange()
     {
-        auto& random = RandomSource::instance();
+        auto& random = testsupport::fedRandom();
         random.seed(7);
         int ones = 0;
         for (int i = 0; i < 20000; ++i) {

@@ -4,6 +4,7 @@
 
 // The document window with files that fight back: a full disk, read-only files and links,
 // pipes, devices and files that are not RTF.
+#include "testprogram.h"
 #include "languagelayer.h"
 #include "rtf.h"
 #include "documentwindow.h"
@@ -27,7 +28,7 @@ namespace
 
 std::unique_ptr<DocumentWindow> viewer()
 {
-    setLanguage(QStringLiteral("engl"));
+    testsupport::setLanguage(QStringLiteral("engl"));
     return std::make_unique<DocumentWindow>(
         DocumentWindow::Setup{QFont(QStringLiteral("DejaVu Sans")), QString()});
 }

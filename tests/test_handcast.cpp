@@ -2,11 +2,14 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "fedrandom.h"
 #include "casting.h"
 #include "handcast.h"
 #include "randomsource.h"
 
 #include <QtTest>
+
+#include <deque>
 
 using namespace orvinel;
 namespace IF = orvinel::casting;
@@ -25,8 +28,8 @@ std::array<FigureCode, 15> castFrom(const QList<int>& rows)
     std::deque<double> draws;
     for (int r : rows)
         draws.push_back(r == 1 ? 0.25 : 0.75);
-    RandomSource::instance().feed(draws);
-    return IF::houseCodes(IF::castChart(RandomSource::instance()));
+    testsupport::fedRandom().feed(draws);
+    return IF::houseCodes(IF::castChart(testsupport::fedRandom()));
 }
 
 } // namespace

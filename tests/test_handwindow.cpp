@@ -69,12 +69,12 @@ private Q_SLOTS:
     void initTestCase()
     {
         testsupport::useTemporaryProgram(dir_);
-        setReadingDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
+        testsupport::app().program.setDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
                                                  kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
-        testsupport::app(&programjournal::recorder());
-        programjournal::setPath(dir_.filePath("journal/journal.db"));
-        setLanguage("engl");
+        QVERIFY(testsupport::app().program.database());
+        testsupport::recordInJournal();
+        testsupport::app().program.journal().setPath(dir_.filePath("journal/journal.db"));
+        testsupport::setLanguage("engl");
     }
 
     // Keys and dots give the worked example; the chosen reading shows it on the main window
@@ -104,7 +104,7 @@ private Q_SLOTS:
         QCOMPARE(main->lastMode(), ReadingMode::Affirmations);
         finishReveal(*main);
 
-        Journal* journal = programjournal::journal();
+        Journal* journal = testsupport::app().program.journal().journal();
         QVERIFY(journal);
         const JournalEntry entry = journal->list().value(0);
         QVERIFY(entry.byHand);
@@ -262,7 +262,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, link);
         QFETCH(bool, replace);
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         QTemporaryDir dir;
         const QString written = dir.filePath("chart.png");
         const QString target = dir.filePath("elsewhere.png");

@@ -7,7 +7,7 @@
 #include "languagelayer.h"
 #include "mnemonics.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "testprogram.h"
 #include "twips.h"
 
@@ -53,16 +53,16 @@ class TestHelpWindow : public QObject
 
     void useDatabase(const QString& name)
     {
-        if (readingDatabase() && readingDatabase()->path() == dir_.filePath(name)) return;
+        if (testsupport::app().program.database() && testsupport::app().program.database()->path() == dir_.filePath(name)) return;
         // Opened without the check for the full set of reading tables.
-        setReadingDatabase(ReadingDatabase::create(dir_.filePath(name), kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
+        testsupport::app().program.setDatabase(ReadingDatabase::create(dir_.filePath(name), kDefaultDatabaseKey));
+        QVERIFY(testsupport::app().program.database());
     }
 
     std::unique_ptr<HelpWindow> open(const QString& language = "engl")
     {
-        setLanguage(language);
-        return std::make_unique<HelpWindow>();
+        testsupport::setLanguage(language);
+        return std::make_unique<HelpWindow>(testsupport::app().program);
     }
 
 private slots:
@@ -73,7 +73,7 @@ private slots:
         makeDatabase(QStringLiteral("empty.db"), false);
     }
     void init() { useDatabase(QStringLiteral("help.db")); }
-    void cleanupTestCase() { setReadingDatabase(nullptr); }
+    void cleanupTestCase() { testsupport::app().program.setDatabase(nullptr); }
 
     void firstTopicWithoutClick_data()
     {
@@ -208,7 +208,7 @@ private slots:
         QCOMPARE(w->text1()->toPlainText(), QString());
         w->showTopic(4);
         QCOMPARE(w->text1()->toPlainText(), QString());
-        setReadingDatabase(nullptr); // no database at all
+        testsupport::app().program.setDatabase(nullptr); // no database at all
         w->showTopic(2);
         QCOMPARE(w->text1()->toPlainText(), QString());
     }

@@ -42,7 +42,7 @@ private:
 // Figure choice n (1..8) and picture choice p (0..2) from the two draws of the load.
 void feedChoices(int figure, int picture)
 {
-    RandomSource::instance().feed({(figure - 1 + 0.5) / 8.0, (picture + 0.5) / 3.0});
+    testsupport::fedRandom().feed({(figure - 1 + 0.5) / 8.0, (picture + 0.5) / 3.0});
 }
 
 QList<int> openShutters(const IntroAnimation& a)
@@ -59,14 +59,16 @@ class TestIntro : public QObject
 {
     Q_OBJECT
     QTemporaryDir dir_;
+    int musicTicks_ = 0; // the run's count, as the program keeps it
+    IntroMusic::Setup setup() { return {testsupport::fedRandom(), musicTicks_, "/music"}; }
 
 private slots:
     void initTestCase() { testsupport::useTemporaryProgram(dir_); }
-    void init() { IntroAnimation::resetMusicCounterForTests(); }
+    void init() { musicTicks_ = 0; }
 
     void ringBlinksAndPointZeroNeverLights()
     {
-        IntroAnimation a(nullptr, "/music");
+        IntroAnimation a(nullptr, "/music", testsupport::fedRandom(), musicTicks_);
         feedChoices(1, 0);
         a.load();
         QVERIFY(a.timerEnabled(T::Ring) && !a.timerEnabled(T::Shutter));
@@ -100,7 +102,7 @@ private slots:
     {
         QFETCH(int, choice);
         QFETCH(QList<int>, marked);
-        IntroAnimation a(nullptr, "/music");
+        IntroAnimation a(nullptr, "/music", testsupport::fedRandom(), musicTicks_);
         feedChoices(choice, 2);
         a.load();
         QCOMPARE(a.figureChoice(), choice);
@@ -116,7 +118,7 @@ private slots:
 
     void viaShutterByShutterAndTheEnd()
     {
-        IntroAnimation a(nullptr, "/music");
+        IntroAnimation a(nullptr, "/music", testsupport::fedRandom(), musicTicks_);
         int finished = 0;
         QObject::connect(&a, &IntroAnimation::finished, [&finished] { ++finished; });
         feedChoices(1, 0);
@@ -147,7 +149,7 @@ private slots:
         QStringList log;
         RecordingDevice device(&log);
         {
-            IntroAnimation first(&device, "/music");
+            IntroAnimation first(&device, "/music", testsupport::fedRandom(), musicTicks_);
             first.load();
             first.musicStartTick();
             QVERIFY(!first.timerEnabled(T::MusicStart));
@@ -158,9 +160,9 @@ private slots:
             QVERIFY(!first.timerEnabled(T::MusicChange));
             first.unload();
         }
-        QCOMPARE(IntroAnimation::musicCounter(), 150);
+        QCOMPARE(musicTicks_, 150);
         log.clear();
-        IntroAnimation second(&device, "/music");
+        IntroAnimation second(&device, "/music", testsupport::fedRandom(), musicTicks_);
         second.load();
         second.musicStartTick();
         second.musicChangeTick(); // its first tick: 151 in all
@@ -173,7 +175,7 @@ private slots:
     {
         QStringList log;
         RecordingDevice device(&log);
-        IntroAnimation a(&device, "/music");
+        IntroAnimation a(&device, "/music", testsupport::fedRandom(), musicTicks_);
         int finished = 0;
         QObject::connect(&a, &IntroAnimation::finished, [&finished] { ++finished; });
         a.load();
@@ -188,7 +190,7 @@ private slots:
     void windowClickShowsTheMainWindow()
     {
         QStringList log;
-        auto* intro = new IntroWindow(std::make_unique<RecordingDevice>(&log));
+        auto* intro = new IntroWindow(setup(), std::make_unique<RecordingDevice>(&log));
         intro->setAttribute(Qt::WA_DeleteOnClose);
         testsupport::app().program.setIntro(intro);
         QPointer<IntroWindow> guard(intro);
@@ -227,7 +229,7 @@ private slots:
     {
         Program& program = testsupport::app().program;
         QStringList log;
-        auto* intro = new IntroWindow(std::make_unique<RecordingDevice>(&log));
+        auto* intro = new IntroWindow(setup(), std::make_unique<RecordingDevice>(&log));
         program.setIntro(intro);
         // The intro and its music alone: no main window takes over here.
         QObject::disconnect(intro, &IntroWindow::finished, &program, nullptr);
@@ -254,7 +256,7 @@ private slots:
 
         // Closed before its end, the window takes its music with it.
         log.clear();
-        auto* second = new IntroWindow(std::make_unique<RecordingDevice>(&log));
+        auto* second = new IntroWindow(setup(), std::make_unique<RecordingDevice>(&log));
         program.setIntro(second);
         QPointer<IntroMusic> secondMusic(program.introMusic());
         second->close();

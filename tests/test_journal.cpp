@@ -16,7 +16,7 @@
 #include "readingdatabase.h"
 #include "readingmode.h"
 #include "readingrecorder.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "startup.h"
 #include "testprogram.h"
 
@@ -102,7 +102,7 @@ class TestJournal : public QObject
     QString freshPath() { return dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_)); }
     void useFreshProgramJournal()
     {
-        programjournal::setPath(freshPath());
+        testsupport::app().program.journal().setPath(freshPath());
         told_.clear();
     }
     static QByteArray readAll(const QString& path)
@@ -120,14 +120,14 @@ class TestJournal : public QObject
     }
     Journal& programJournal()
     {
-        Journal* j = programjournal::journal();
+        Journal* j = testsupport::app().program.journal().journal();
         if (!j) qFatal("no journal");
         return *j;
     }
 
     std::unique_ptr<MainWindow> mainWindow(const QString& language)
     {
-        setLanguage(language);
+        testsupport::setLanguage(language);
         return std::make_unique<MainWindow>(testsupport::app().program);
     }
 
@@ -142,12 +142,12 @@ private slots:
     void initTestCase()
     {
         testsupport::useTemporaryProgram(dir_);
-        setReadingDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
+        testsupport::app().program.setDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(dir_.path()),
                                                  kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
+        QVERIFY(testsupport::app().program.database());
         // The program's windows record into the program's journal.
-        testsupport::app(&programjournal::recorder());
-        connect(&programjournal::notices(), &programjournal::Notices::told, this,
+        testsupport::recordInJournal();
+        connect(&testsupport::app().program.journal(), &ProgramJournal::told, this,
                 [this](const QString& message) { told_ << message; });
         testsupport::app().dialogs.text = [](const QString&) { return QString(); };
     }
@@ -366,33 +366,33 @@ private slots:
     void userToldOnce()
     {
         useFreshProgramJournal();
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         QSettings(QSettings::IniFormat, QSettings::UserScope, "geomancija", "geomancija")
             .remove("Opcije/dnevnik");
-        QVERIFY(programjournal::journal()); // the first journal: nothing to tell
+        QVERIFY(testsupport::app().program.journal().journal()); // the first journal: nothing to tell
         QVERIFY(told_.isEmpty());
-        const QString path = programjournal::path();
+        const QString path = testsupport::app().program.journal().path();
 
-        programjournal::close();
+        testsupport::app().program.journal().close();
         writeFile(path, "garbage, not a journal");
-        QVERIFY(programjournal::journal());
+        QVERIFY(testsupport::app().program.journal().journal());
         QCOMPARE(told_.size(), 1);
         QVERIFY(told_[0].startsWith("The reading journal was damaged and has been moved to"));
         QVERIFY(told_[0].contains(QDir::toNativeSeparators(path) + ".damaged-"));
-        programjournal::close();
-        QVERIFY(programjournal::journal());
+        testsupport::app().program.journal().close();
+        QVERIFY(testsupport::app().program.journal().journal());
         QCOMPARE(told_.size(), 1);
 
-        programjournal::close();
+        testsupport::app().program.journal().close();
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(path + suffix);
-        setLanguage("germ");
-        QVERIFY(programjournal::journal());
+        testsupport::setLanguage("germ");
+        QVERIFY(testsupport::app().program.journal().journal());
         QCOMPARE(told_.size(), 2);
         QCOMPARE(told_[1], "Das Tagebuch " + QDir::toNativeSeparators(path) +
                                " wurde nicht gefunden. Ein neues Tagebuch wurde begonnen.");
-        programjournal::close();
-        QVERIFY(programjournal::journal());
+        testsupport::app().program.journal().close();
+        QVERIFY(testsupport::app().program.journal().journal());
         QCOMPARE(told_.size(), 2);
     }
 
@@ -409,44 +409,44 @@ private slots:
     {
         QFETCH(bool, released);
         useFirstProgramJournal();
-        setLanguage("engl");
-        programjournal::setRetryInterval(1);
+        testsupport::setLanguage("engl");
+        testsupport::app().program.journal().setRetryInterval(1);
         Journal& journal = programJournal();
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(journal.path()).constData(), &other), SQLITE_OK);
         QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
         journal.setBusyTimeout(1);
 
-        const qint64 first = programjournal::recorder().chartRevealed({at(1), "engl", 1, kExample});
-        const qint64 second = programjournal::recorder().caveAnswered({at(2), "engl", 5, 3});
+        const qint64 first = testsupport::app().program.journal().chartRevealed({at(1), "engl", 1, kExample});
+        const qint64 second = testsupport::app().program.journal().caveAnswered({at(2), "engl", 5, 3});
         QVERIFY(first < 0 && second < 0 && first != second);
-        programjournal::recorder().questionGiven(first, "Rain?");
-        QCOMPARE(programjournal::waiting(), 2);
+        testsupport::app().program.journal().questionGiven(first, "Rain?");
+        QCOMPARE(testsupport::app().program.journal().waiting(), 2);
         QTest::qWait(20); // retries meet the lock and keep the readings
-        QCOMPARE(programjournal::waiting(), 2);
+        QCOMPARE(testsupport::app().program.journal().waiting(), 2);
         QVERIFY(told_.isEmpty());
 
         if (released) {
             QCOMPARE(sqlite3_exec(other, "commit", nullptr, nullptr, nullptr), SQLITE_OK);
-            QTRY_COMPARE(programjournal::waiting(), 0);
+            QTRY_COMPARE(testsupport::app().program.journal().waiting(), 0);
             const QList<JournalEntry> list = journal.list();
             QCOMPARE(list.size(), 2);
             QCOMPARE(list[1].kind, JournalEntry::Kind::Chart); // oldest last
             QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
             QCOMPARE(list[0].caveNumber, 5);
             // A question given after the retry wrote the entry reaches it too.
-            programjournal::recorder().questionGiven(second, "Sun?");
+            testsupport::app().program.journal().questionGiven(second, "Sun?");
             QCOMPARE(journal.entry(list[0].id)->question, std::optional<QString>("Sun?"));
             QVERIFY(told_.isEmpty());
         } else {
             // The program ends with the lock still held: the readings are kept for the next
             // start, which writes them with their question and says so.
-            programjournal::finishNow(1);
-            QCOMPARE(programjournal::waiting(), 0);
+            testsupport::app().program.journal().finishNow(1);
+            QCOMPARE(testsupport::app().program.journal().waiting(), 0);
             QVERIFY(told_.isEmpty());
             sqlite3_exec(other, "rollback", nullptr, nullptr, nullptr);
-            programjournal::close(); // the next start
-            QVERIFY(programjournal::journal());
+            testsupport::app().program.journal().close(); // the next start
+            QVERIFY(testsupport::app().program.journal().journal());
             QCOMPARE(told_.size(), 1);
             QVERIFY2(told_[0].endsWith("are written to the journal now: 2."), qPrintable(told_[0]));
             const QList<JournalEntry> list = programJournal().list();
@@ -456,7 +456,7 @@ private slots:
             QCOMPARE(list[0].caveNumber, 5);
         }
         sqlite3_close(other);
-        programjournal::setRetryInterval(programjournal::kRetryInterval);
+        testsupport::app().program.journal().setRetryInterval(ProgramJournal::kRetryInterval);
     }
 
     // The waiting file of an earlier run: each reading lands once, also when a line among them
@@ -465,9 +465,9 @@ private slots:
     void waitingReadingsLandOnce()
     {
         useFirstProgramJournal();
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         programJournal(); // its folder
-        const QString waiting = programjournal::path() + ".waiting";
+        const QString waiting = testsupport::app().program.journal().path() + ".waiting";
         const QByteArray lines = "chart\t" + QByteArray::number(at(1).toMSecsSinceEpoch()) +
                                  "\tengl\t1\t1211 1212 1121 2121 1221 2121 1222 1122 1111 2112 "
                                  "2121 1121 2222 1212 1212\tRain\\tor shine?\n"
@@ -480,7 +480,7 @@ private slots:
             f.write(lines);
         };
         writeWaiting();
-        programjournal::close(); // a start
+        testsupport::app().program.journal().close(); // a start
         QCOMPARE(programJournal().count(), 2);
         QVERIFY(!QFileInfo::exists(waiting));
         QCOMPARE(told_.size(), 2);
@@ -493,14 +493,14 @@ private slots:
 
         // The next start finds nothing to write and says nothing.
         told_.clear();
-        programjournal::close();
+        testsupport::app().program.journal().close();
         QCOMPARE(programJournal().count(), 2);
         QVERIFY(told_.isEmpty());
 
         // A run that ended before it could drop the lines: they are in the journal already.
         writeWaiting();
         QFile::remove(waiting + ".refused");
-        programjournal::close();
+        testsupport::app().program.journal().close();
         QCOMPARE(programJournal().count(), 2);
         QCOMPARE(told_.size(), 1); // only the refused line, kept aside again
         QVERIFY(!told_[0].contains("written to the journal now"));
@@ -512,27 +512,27 @@ private slots:
     void readOnlyJournalIsRespected()
     {
         useFirstProgramJournal();
-        setLanguage("engl");
-        const qint64 id = programjournal::recorder().chartRevealed({at(1), "engl", 1, kExample});
+        testsupport::setLanguage("engl");
+        const qint64 id = testsupport::app().program.journal().chartRevealed({at(1), "engl", 1, kExample});
         QVERIFY(id > 0);
-        const QString path = programjournal::path();
-        programjournal::close();
+        const QString path = testsupport::app().program.journal().path();
+        testsupport::app().program.journal().close();
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
         const QByteArray before = readAll(path);
 
-        Journal* journal = programjournal::journal();
+        Journal* journal = testsupport::app().program.journal().journal();
         QVERIFY(journal && journal->readOnly());
         QCOMPARE(journal->count(), 1);
-        QCOMPARE(programjournal::recorder().chartRevealed({at(2), "engl", 0, kExample}), 0);
-        QCOMPARE(programjournal::recorder().caveAnswered({at(3), "engl", 5, 3}), 0);
-        programjournal::recorder().questionGiven(id, "Rain?");
-        QCOMPARE(programjournal::journal()->count(), 1);
-        QVERIFY(!programjournal::journal()->entry(id)->question);
+        QCOMPARE(testsupport::app().program.journal().chartRevealed({at(2), "engl", 0, kExample}), 0);
+        QCOMPARE(testsupport::app().program.journal().caveAnswered({at(3), "engl", 5, 3}), 0);
+        testsupport::app().program.journal().questionGiven(id, "Rain?");
+        QCOMPARE(testsupport::app().program.journal().journal()->count(), 1);
+        QVERIFY(!testsupport::app().program.journal().journal()->entry(id)->question);
         QVERIFY(!(QFile::permissions(path) &
                   (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther)));
         QCOMPARE(told_, QStringList{"The reading journal " + QDir::toNativeSeparators(path) +
                                     " is read-only. Readings are not recorded."});
-        programjournal::close();
+        testsupport::app().program.journal().close();
         QCOMPARE(readAll(path), before);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
@@ -542,12 +542,12 @@ private slots:
     void journalDeletedWhileRunning()
     {
         useFirstProgramJournal();
-        setLanguage("engl");
-        QVERIFY(programjournal::recorder().chartRevealed({at(1), "engl", 1, kExample}) > 0);
-        const QString path = programjournal::path();
+        testsupport::setLanguage("engl");
+        QVERIFY(testsupport::app().program.journal().chartRevealed({at(1), "engl", 1, kExample}) > 0);
+        const QString path = testsupport::app().program.journal().path();
         for (const char* suffix : {"", "-wal", "-shm"})
             QFile::remove(path + suffix);
-        QVERIFY(programjournal::recorder().chartRevealed({at(2), "engl", 0, kExample}) > 0);
+        QVERIFY(testsupport::app().program.journal().chartRevealed({at(2), "engl", 0, kExample}) > 0);
         QVERIFY(QFileInfo::exists(path));
         QCOMPARE(told_, QStringList{"The reading journal " + QDir::toNativeSeparators(path) +
                                     " was not found. A new journal has been started."});
@@ -560,7 +560,7 @@ private slots:
     void everyLossIsTold()
     {
         useFirstProgramJournal();
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         Journal& journal = programJournal();
         sqlite3* other = nullptr;
         QCOMPARE(sqlite3_open(QFile::encodeName(journal.path()).constData(), &other), SQLITE_OK);
@@ -573,8 +573,8 @@ private slots:
                  SQLITE_OK);
         sqlite3_close(other);
         for (int day = 1; day <= 3; ++day)
-            QCOMPARE(programjournal::recorder().chartRevealed({at(day), "engl", 1, kExample}), 0);
-        QCOMPARE(programjournal::waiting(), 0);
+            QCOMPARE(testsupport::app().program.journal().chartRevealed({at(day), "engl", 1, kExample}), 0);
+        QCOMPARE(testsupport::app().program.journal().waiting(), 0);
         QCOMPARE(told_.size(), 3);
         QCOMPARE(told_[0], "The reading was not written to the journal:\ndatabase or disk is full");
         QCOMPARE(told_[2], "Readings not written to the journal: 3.\ndatabase or disk is full");
@@ -660,8 +660,8 @@ private slots:
         QFETCH(int, ticks);
         QFETCH(bool, report);
         useFreshProgramJournal();
-        setLanguage("engl");
-        RandomSource::instance().feed({(number - 0.5) / 16.0, (answer - 0.5) / 4.0});
+        testsupport::setLanguage("engl");
+        testsupport::fedRandom().feed({(number - 0.5) / 16.0, (answer - 0.5) / 4.0});
         testsupport::app().dialogs.text = [](const QString&) { return QString("Which way?"); };
         {
             CaveWindow cave(testsupport::app().program);
@@ -718,7 +718,7 @@ private slots:
         j.setQuestion(j.recordChart(at(1, 10), "hrv", 2, kExample), "Will it work?");
         j.recordCave(at(2), "germ", 8, 1); // Fortuna minor
 
-        setLanguage(language);
+        testsupport::setLanguage(language);
         JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 3);
         const QString dateLanguage = language == "xx" ? "hrv" : language;
@@ -894,7 +894,7 @@ private slots:
         const qint64 chart =
             j.recordChart(QDateTime(QDate(2021, 11, 7), QTime(20, 5)), "hrv", 0, kExample);
         j.setQuestion(chart, "Old question?");
-        setLanguage(language);
+        testsupport::setLanguage(language);
         JournalWindow w(testsupport::app().program);
         w.openReport();
         const QStringList lines = documentText().split('\n');
@@ -907,10 +907,10 @@ private slots:
     void caveEntryShowsItsAnswer()
     {
         useFreshProgramJournal();
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         programJournal().recordCave(at(6), "engl", 1, 2); // Via, the second answer
         JournalWindow w(testsupport::app().program);
-        const Recordset row = readingDatabase()->query("select z2 from zmaj where broj=1");
+        const Recordset row = testsupport::app().program.database()->query("select z2 from zmaj where broj=1");
         const QString text = row.text("z2");
         QVERIFY(!text.isEmpty());
         QVERIFY(w.chartView()->toPlainText().contains(text.left(60)));
@@ -929,7 +929,7 @@ private slots:
         const qint64 a = j.recordChart(at(1), "engl", 0, kExample);
         const qint64 b = j.recordChart(at(2), "engl", 1, kExample);
         const qint64 c = j.recordChart(at(3), "engl", 2, kExample);
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         int asked = 0;
         bool answer = false;
         testsupport::app().dialogs.confirmation = [&](const QString& question) {
@@ -1007,19 +1007,19 @@ private slots:
         main->changeLanguage("germ");
         QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
         QTRY_VERIFY(!testsupport::app().program.existing<JournalWindow>());
-        QCOMPARE(shared().languageCode, QString("germ"));
+        QCOMPARE(testsupport::app().program.settings().languageCode(), QString("germ"));
         MainWindow* german = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* g = qobject_cast<MainWindow*>(w); g && g != main && g->isVisible())
                 german = g;
         QVERIFY(german);
-        programjournal::close(); // as a restart would
+        testsupport::app().program.journal().close(); // as a restart would
         {
             JournalWindow w(testsupport::app().program);
             QCOMPARE(w.rowCount(), 1);
             QCOMPARE(w.cellText(0, 1), QString("Meine Situation"));
             QCOMPARE(w.cellText(0, 3), QString("Verlust"));
-            const QString germanText = readingDatabase()
+            const QString germanText = testsupport::app().program.database()
                                            ->query(readingQuery(ReadingMode::Situation, 1, 1211))
                                            .text("kuca1");
             QVERIFY(!germanText.isEmpty());
@@ -1028,8 +1028,8 @@ private slots:
         }
         german->close();
         // Back to English for whatever runs after.
-        setLanguage("engl");
-        setReadingDatabase(ReadingDatabase::open(dir_.filePath("engl.db"), kDefaultDatabaseKey));
+        testsupport::setLanguage("engl");
+        testsupport::app().program.setDatabase(ReadingDatabase::open(dir_.filePath("engl.db"), kDefaultDatabaseKey));
     }
 
     // A journal of a hundred thousand readings: the list holds every one in its place (it reads
@@ -1038,7 +1038,7 @@ private slots:
     void largeJournal()
     {
         useFreshProgramJournal();
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         constexpr int kEntries = 100000;
         {
             Journal& j = programJournal();
@@ -1068,7 +1068,7 @@ private slots:
         w.select(70000);
         const qint64 chosen = w.shown()->id;
         QCOMPARE(*w.shown()->question, QString("Question 29999"));
-        QVERIFY(programjournal::recorder().chartRevealed(
+        QVERIFY(testsupport::app().program.journal().chartRevealed(
                     {QDateTime::currentDateTime(), "engl", 1, kExample}) > 0);
         QCOMPARE(w.rowCount(), kEntries + 1);
         QCOMPARE(w.cellText(0, 2), QString("no question"));
@@ -1090,16 +1090,16 @@ private slots:
     void entryDeletedElsewhere()
     {
         useFreshProgramJournal();
-        setLanguage("engl");
-        const qint64 older = programjournal::recorder().chartRevealed({at(1), "engl", 0, kExample});
-        const qint64 newer = programjournal::recorder().chartRevealed({at(2), "engl", 1, kExample});
+        testsupport::setLanguage("engl");
+        const qint64 older = testsupport::app().program.journal().chartRevealed({at(1), "engl", 0, kExample});
+        const qint64 newer = testsupport::app().program.journal().chartRevealed({at(2), "engl", 1, kExample});
         testsupport::app().dialogs.told.clear();
         testsupport::app().dialogs.confirmation = [](const QString&) { return true; };
         JournalWindow w(testsupport::app().program);
         QCOMPARE(w.shown()->id, newer);
         {
             // The other program, with a connection of its own.
-            Journal::Opened other = Journal::open(programjournal::path());
+            Journal::Opened other = Journal::open(testsupport::app().program.journal().path());
             QVERIFY(other.journal && other.journal->remove(newer));
         }
         w.deleteShown();
@@ -1118,11 +1118,11 @@ private slots:
     void hugeQuestionIsShownCut()
     {
         useFreshProgramJournal();
-        setLanguage("engl");
-        const qint64 id = programjournal::recorder().chartRevealed({at(1), "engl", 0, kExample});
+        testsupport::setLanguage("engl");
+        const qint64 id = testsupport::app().program.journal().chartRevealed({at(1), "engl", 0, kExample});
         {
             sqlite3* db = nullptr;
-            QCOMPARE(sqlite3_open(QFile::encodeName(programjournal::path()).constData(), &db),
+            QCOMPARE(sqlite3_open(QFile::encodeName(testsupport::app().program.journal().path()).constData(), &db),
                      SQLITE_OK);
             // Made here and bound whole: SQL's own string functions grow it a step at a time.
             const QByteArray huge = "Will it " + QByteArray("ra").repeated(1000000) + "in?";
@@ -1155,7 +1155,7 @@ private slots:
     void emptyJournal()
     {
         useFreshProgramJournal();
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         JournalWindow w(testsupport::app().program);
         QCOMPARE(w.rowCount(), 0);
         QVERIFY(!w.shown());

@@ -18,7 +18,7 @@
 #include "figureviewer.h"
 #include "readingdatabase.h"
 #include "documentwindow.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "testprogram.h"
 #include "windowkeys.h"
 #include "cavewindow.h"
@@ -92,8 +92,8 @@ class TestKeyboard : public QObject
 
     std::unique_ptr<MainWindow> open(const QString& language)
     {
-        setLanguage(language);
-        setReadingDatabase(ReadingDatabase::open(
+        testsupport::setLanguage(language);
+        testsupport::app().program.setDatabase(ReadingDatabase::open(
             ReadingDatabase::pathIn(folder_.path(), ReadingDatabase::fileNameFor(language)),
             kDefaultDatabaseKey));
         return std::make_unique<MainWindow>(testsupport::app().program);
@@ -283,7 +283,7 @@ private slots:
         const FigureCode code = w->houseCodes()[6];
         QCOMPARE(w->houseArea(7)->accessibleName(),
                  house7.arg(FigureTable::latinName(code, LatinPlace::MainWindow),
-                            FigureTable::name(code, shared().languageCode)));
+                            FigureTable::name(code, testsupport::app().program.settings().languageCode())));
         QVERIFY(w->houseArea(13)->accessibleName().startsWith(
             w->findChild<QLabel*>("lijeviSvjedok")->text() + ": "));
 

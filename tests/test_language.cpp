@@ -4,8 +4,9 @@
 
 // The language layer: one parser for the stored code, one fallback rule, and translations
 // that cover every text of the program.
+#include "testprogram.h"
 #include "languagelayer.h"
-#include "sharedvalues.h"
+#include "settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -72,10 +73,10 @@ private slots:
         QCOMPARE(int(languageFromCode(code)), language);
         // Back to the stored code: the same code for a language, empty for none.
         QCOMPARE(codeOf(languageFromCode(code)), Language(language) == Language::None ? "" : code);
-        setLanguage(code);
-        QCOMPARE(shared().languageCode, code); // kept as typed
-        QCOMPARE(int(orvinel::language()), language);
-        QCOMPARE(languageMatched(), Language(language) != Language::None);
+        testsupport::setLanguage(code);
+        QCOMPARE(testsupport::app().program.settings().languageCode(), code); // kept as typed
+        QCOMPARE(int(testsupport::app().program.settings().language()), language);
+        QCOMPARE(testsupport::app().program.settings().languageMatched(), Language(language) != Language::None);
     }
 
     // With no match every text keeps its Croatian source, except the document window's
@@ -112,20 +113,20 @@ private slots:
         QFETCH(QByteArray, context);
         QFETCH(QByteArray, source);
         QFETCH(QString, shown);
-        setLanguage(code);
+        testsupport::setLanguage(code);
         QCOMPARE(QCoreApplication::translate(context, source), shown);
         QCOMPARE(translateIn(languageFromCode(code), context, source), shown);
         // Another language in force changes nothing for a text asked for by name.
-        setLanguage(code == QLatin1String("germ") ? "engl" : "germ");
+        testsupport::setLanguage(code == QLatin1String("germ") ? "engl" : "germ");
         QCOMPARE(translateIn(languageFromCode(code), context, source), shown);
     }
 
     // Qt's own buttons follow the layer too, and a new language replaces the old one's.
     void qtTranslationFollows()
     {
-        QVERIFY(setLanguage("germ"));
+        QVERIFY(testsupport::setLanguage("germ"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Abbrechen"));
-        QVERIFY(setLanguage("xx"));
+        QVERIFY(testsupport::setLanguage("xx"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
 

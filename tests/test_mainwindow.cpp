@@ -13,7 +13,7 @@
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "settingsstore.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "testprogram.h"
 
 #include <QAction>
@@ -67,7 +67,7 @@ class TestMainWindow : public QObject
 
     std::unique_ptr<MainWindow> open(const QString& language)
     {
-        setLanguage(language);
+        testsupport::setLanguage(language);
         return std::make_unique<MainWindow>(testsupport::app().program);
     }
 
@@ -75,9 +75,9 @@ private slots:
     void initTestCase()
     {
         testsupport::useTemporaryProgram(folder_);
-        setReadingDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(folder_.path()),
+        testsupport::app().program.setDatabase(ReadingDatabase::open(testsupport::buildEnglishDatabase(folder_.path()),
                                                  kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
+        QVERIFY(testsupport::app().program.database());
     }
 
     void controlsAsDesigned()
@@ -176,14 +176,14 @@ private slots:
         QCOMPARE(action(engl.get(), "mnGeom")->text(), QString("New question"));
         QCOMPARE(action(engl.get(), "mnuINfo")->text(), QString("Info"));
         QCOMPARE(find<QMenu>(engl.get(), "mnuJezik")->title(), QString("Change language"));
-        QCOMPARE(QString::fromUtf8(engl->texts().missingDatabaseMessage),
+        QCOMPARE(engl->texts().missingDatabaseMessage,
                  QString("I cannot find the database for this language!"));
         QVERIFY(!action(engl.get(), "mnuFont")->isVisible());
         QVERIFY(!action(engl.get(), "mnuHrv")->isVisible()); // no geom.db in this folder
 
         auto hrv = open("hrv");
         QVERIFY(action(hrv.get(), "mnuFont")->isVisible());
-        QCOMPARE(QString::fromUtf8(hrv->texts().houseTitle[2]), QString("Blizanci (Prvi nećak)"));
+        QCOMPARE(hrv->texts().houseTitle[2], QString("Blizanci (Prvi nećak)"));
 
         // The language in force carries the check mark; a code that matches none, no entry.
         QVERIFY(action(engl.get(), "mnuEngl")->isChecked());
@@ -196,14 +196,14 @@ private slots:
         for (const char* entry : {"mnuEngl", "mnuGerm", "mnuHrv"})
             QVERIFY(!action(none.get(), entry)->isChecked());
         QCOMPARE(action(none.get(), "mnuExit")->text(), QString("Kraj"));
-        QVERIFY(!none->texts().missingDatabaseMessage);
-        QVERIFY(!none->texts().houseWord);
+        QVERIFY(none->texts().missingDatabaseMessage.isEmpty());
+        QVERIFY(none->texts().houseWord.isEmpty());
     }
 
     void fontFixSaysWhatItDid()
     {
         auto hrv = open("hrv");
-        const QString face = shared().sharedFont.font.family();
+        const QString face = testsupport::app().program.settings().sharedFont().family();
         auto& dialogs = testsupport::app().dialogs;
         dialogs.told.clear();
         action(hrv.get(), "mnuFont")->trigger();
@@ -251,6 +251,7 @@ private slots:
     void readingBindsDrawsAndReveals()
     {
         SettingsStore::write("interval", "300");
+        testsupport::app().program.settings().holdRevealInterval(300);
         auto w = open("engl");
         QCOMPARE(w->revealInterval(), 300);
         testsupport::feedWorkedExample();
@@ -260,12 +261,12 @@ private slots:
             QVERIFY2(find<QWidget>(w.get(), name)->isHidden(), name);
         QCOMPARE(w->houseCodes()[8], FigureCode(1111));
         // House 9 holds 1111: its box holds the affirmation of Via in the ninth house.
-        auto db = readingDatabase();
+        auto db = testsupport::app().program.database();
         const QString expected =
             db->query("select kuca9 from afirmacije where id= 1111").text("kuca9");
         QVERIFY(!expected.isEmpty());
         QCOMPARE(w->houseText(9)->toPlainText(), expected);
-        QCOMPARE(houseRecordsets()[8].text("kuca9"), expected);
+        QCOMPARE(testsupport::app().program.houseRecordsets()[8].text("kuca9"), expected);
         QVERIFY(w->houseText(9)->isHidden());
         // Drawn: house 10 holds 2112, named but hidden; cell 0 of house 1 shown.
         QCOMPARE(w->label(10)->text(), QString("Conjunction"));
@@ -327,7 +328,7 @@ private slots:
 
         // An intro whose music device counts the times it is stopped.
         QStringList music;
-        auto* intro = new IntroWindow(std::make_unique<CountingDevice>(&music));
+        auto* intro = new IntroWindow({testsupport::fedRandom(), testsupport::app().program.introMusicTicks(), QString()}, std::make_unique<CountingDevice>(&music));
         intro->setAttribute(Qt::WA_DeleteOnClose);
         testsupport::app().program.setIntro(intro);
         auto stops = [&music] { return int(music.count("close")); };
@@ -359,7 +360,7 @@ private slots:
         QVERIFY(action(w.get(), "mnuEngl")->isChecked());
         QVERIFY(!action(w.get(), "mnuGerm")->isChecked());
         QCOMPARE(SettingsStore::read("jezik"), QString("engl"));
-        QCOMPARE(shared().languageCode, QString("engl"));
+        QCOMPARE(testsupport::app().program.settings().languageCode(), QString("engl"));
     }
 
     void languageChangeRestarts()
@@ -372,7 +373,7 @@ private slots:
         const int starts = program.intros;
         QCOMPARE(starts, 1);
         QCOMPARE(SettingsStore::read("jezik"), QString("hrv"));
-        QCOMPARE(shared().languageCode, QString("hrv"));
+        QCOMPARE(program.settings().languageCode(), QString("hrv"));
         QTRY_VERIFY(!guard); // the old window is gone
     }
 
@@ -381,10 +382,10 @@ private slots:
         auto* w = new MainWindow(testsupport::app().program);
         testsupport::feedWorkedExample();
         w->readingClicked(0);
-        QVERIFY(houseRecordsets()[0].isOpen());
+        QVERIFY(testsupport::app().program.houseRecordsets()[0].isOpen());
         w->exitProgram();
-        QVERIFY(!houseRecordsets()[0].isOpen());
-        QVERIFY(!readingDatabase());
+        QVERIFY(!testsupport::app().program.houseRecordsets()[0].isOpen());
+        QVERIFY(!testsupport::app().program.database());
     }
 };
 

@@ -50,11 +50,24 @@ public:
     void questionGiven(qint64, const QString&) override {}
 };
 
+// A program of the test's own sees what the test's one program has: its database file (every
+// lock given up at once) and its journal.
+void borrowTestProgram(Program& program)
+{
+    testsupport::prepare(program);
+    Program& shared = testsupport::app().program;
+    if (shared.database())
+        program.setDatabase(ReadingDatabase::open(shared.database()->path(), kDefaultDatabaseKey,
+                                                  nullptr, nullptr, nullptr, 1));
+    program.journal().setPath(shared.journal().path());
+}
+
 // A program of the test's own, whose dialogs fail the test if anything is asked.
 struct QuietProgram {
     explicit QuietProgram(ReadingRecorder* recorder = nullptr)
         : program(dialogs, recorder, Program::Options{false})
     {
+        borrowTestProgram(program);
         dialogs.text = [](const QString& prompt) -> QString {
             qFatal("asked for text: %s", qPrintable(prompt));
         };
@@ -142,8 +155,8 @@ class TestNothingLost : public QObject
     // A fresh program journal holding one chart; its entry's id.
     qint64 journalWithOneChart()
     {
-        programjournal::setPath(dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_)));
-        Journal* journal = programjournal::journal();
+        testsupport::app().program.journal().setPath(dir_.filePath(QStringLiteral("j%1/journal.db").arg(++journals_)));
+        Journal* journal = testsupport::app().program.journal().journal();
         if (!journal) qFatal("no journal");
         return journal->recordChart(QDateTime::currentDateTime(), "engl", 0, kExample);
     }
@@ -167,7 +180,7 @@ class TestNothingLost : public QObject
     void refuseNotes(bool refuse)
     {
         sqlite3* db = nullptr;
-        QCOMPARE(sqlite3_open(QFile::encodeName(programjournal::path()).constData(), &db),
+        QCOMPARE(sqlite3_open(QFile::encodeName(testsupport::app().program.journal().path()).constData(), &db),
                  SQLITE_OK);
         const char* sql = refuse ? "create trigger refuse_notes before update of note on entries "
                                    "begin select raise(abort, 'database or disk is full'); end"
@@ -182,16 +195,16 @@ private slots:
         testsupport::useTemporaryProgram(dir_);
         qputenv("XDG_DATA_HOME", dir_.filePath("data").toLocal8Bit());
         QCOMPARE(testsupport::buildEnglishDatabase(dir_.path()), databaseFile());
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         TerminationSignals::watch(); // the handlers, before any test raises a signal
     }
 
     void init()
     {
         // Every lock is given up at once: no test waits.
-        ReadingDatabase::setBusyTimeout(1);
-        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
+        testsupport::app().program.setDatabase(ReadingDatabase::open(
+            databaseFile(), kDefaultDatabaseKey, nullptr, nullptr, nullptr, 1));
+        QVERIFY(testsupport::app().program.database());
         QDir(drafts::folder()).removeRecursively();
     }
 
@@ -217,7 +230,7 @@ private slots:
         auto other = otherConnection(databaseFile());
         if (!lock.isEmpty()) QVERIFY(other->execute(lock));
         int waits = 0;
-        sqlite3_busy_handler(readingDatabase()->connection().get(), countWait, &waits);
+        sqlite3_busy_handler(quiet.program.database()->connection().get(), countWait, &waits);
 
         auto* w = new MainWindow(quiet.program);
         auto* first = w->findChild<QPushButton*>("Command3(0)");
@@ -295,12 +308,12 @@ private slots:
                 main->exitProgram();
             } else {
                 raise(signal);
-                QTRY_VERIFY(!readingDatabase()); // the database closes last
+                QTRY_VERIFY(!quiet.program.database()); // the database closes last
             }
-            QVERIFY(!readingDatabase());
+            QVERIFY(!quiet.program.database());
             QVERIFY(quiet.dialogs.told.isEmpty());
         }
-        QCOMPARE(programjournal::journal()->entry(entry)->note, note);
+        QCOMPARE(testsupport::app().program.journal().journal()->entry(entry)->note, note);
         QCOMPARE(stored(*otherConnection(databaseFile()), 1), description);
         QVERIFY(drafts::takeNew().isEmpty());
     }
@@ -319,12 +332,13 @@ private slots:
         const qint64 entry = journalWithOneChart();
         const QString note = "A note typed before the question.";
         const QString description = "Populus, typed while another program held the file.";
-        const QString before = stored(*readingDatabase(), 2);
+        const QString before = stored(*testsupport::app().program.database(), 2);
         auto other = otherConnection(databaseFile());
         {
             // The real questions, answered by nobody.
             testsupport::ScriptedDialogs dialogs;
             Program program(dialogs, nullptr, Program::Options{false});
+            borrowTestProgram(program);
             connect(&TerminationSignals::watch(), &TerminationSignals::received, &program,
                     [&program] { program.end(Program::Ending::Signal); });
             JournalWindow* journal = program.journalWindow();
@@ -342,11 +356,11 @@ private slots:
                 }
             });
             QVERIFY(!QApplication::activeModalWidget());
-            QVERIFY(!readingDatabase());
+            QVERIFY(!program.database());
         }
         other->execute("rollback");
-        QVERIFY(programjournal::journal()->entry(entry)); // not deleted
-        QCOMPARE(programjournal::journal()->entry(entry)->note, note);
+        QVERIFY(testsupport::app().program.journal().journal()->entry(entry)); // not deleted
+        QCOMPARE(testsupport::app().program.journal().journal()->entry(entry)->note, note);
         const QStringList kept = drafts::takeNew();
         if (question == "rescue") {
             QCOMPARE(kept.size(), 1);
@@ -423,7 +437,7 @@ private slots:
         if (answer == QMessageBox::Cancel) {
             // Everything stays as it was.
             QVERIFY(!ended);
-            QVERIFY(readingDatabase());
+            QVERIFY(quiet.program.database());
             QVERIFY(document && document->changedByUser());
             QVERIFY(main->isVisible());
             QVERIFY(!quiet.program.ending());
@@ -432,7 +446,7 @@ private slots:
             return;
         }
         QVERIFY(ended);
-        QVERIFY(!readingDatabase());
+        QVERIFY(!quiet.program.database());
         const QStringList kept = drafts::takeNew();
         if (answer == QMessageBox::Save) {
             QFile file(saved);
@@ -457,7 +471,7 @@ private slots:
     void languageChangeKeepsTheDocument()
     {
         SettingsStore::write("jezik", "engl");
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         testsupport::buildDatabase(dir_.path(), "germ");
         QuietProgram quiet;
         quiet.program.start();
@@ -484,7 +498,7 @@ private slots:
         QVERIFY(title != "Tiskanje" && !asked.startsWith("The text"));
         document->box()->document()->setModified(false);
         delete document;
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         SettingsStore::write("jezik", "engl");
     }
 
@@ -523,7 +537,8 @@ private slots:
         QCOMPARE(journal->noteEditor()->toPlainText(), QString("What happened next."));
         QCOMPARE(quiet.dialogs.told.size(), 1);
         QVERIFY(quiet.dialogs.told[0].contains("database or disk is full"));
-        QVERIFY(quiet.dialogs.told[0].contains("The window stays open with your note"));
+        QVERIFY2(quiet.dialogs.told[0].contains("The window stays open with your note"),
+                 qPrintable(quiet.dialogs.told[0]));
 
         // Changed, it is tried again and refused again: the window still stays.
         typeInto(journal->noteEditor(), "What happened next, and after.");
@@ -549,7 +564,7 @@ private slots:
         typeInto(journal->noteEditor(), "Saved this time.");
         QVERIFY(journal->close());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(programjournal::journal()->entry(entry)->note, QString("Saved this time."));
+        QCOMPARE(quiet.program.journal().journal()->entry(entry)->note, QString("Saved this time."));
         QCOMPARE(quiet.dialogs.told.size(), 3);
     }
 };

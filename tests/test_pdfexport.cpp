@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "testprogram.h"
 #include "chartreport.h"
 #include "languagelayer.h"
 #include "pdfexport.h"
@@ -23,7 +24,7 @@ namespace
 
 std::unique_ptr<DocumentWindow> viewer(const QString& language)
 {
-    setLanguage(language);
+    testsupport::setLanguage(language);
     return std::make_unique<DocumentWindow>(
         DocumentWindow::Setup{QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
 }

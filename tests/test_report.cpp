@@ -15,7 +15,7 @@
 #include "randomsource.h"
 #include "rtf.h"
 #include "savefile.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "startup.h"
 #include "testprogram.h"
 #include "userdialogs.h"
@@ -93,7 +93,7 @@ void type(DocumentWindow& w, const QString& text)
 
 std::unique_ptr<DocumentWindow> viewer(const QString& language)
 {
-    setLanguage(language);
+    testsupport::setLanguage(language);
     return std::make_unique<DocumentWindow>(
         DocumentWindow::Setup{QFont(QStringLiteral("DejaVu Sans")), QDir::tempPath()});
 }
@@ -232,7 +232,7 @@ private slots:
 
     void chartReportLineByLine()
     {
-        setLanguage("hrv");
+        testsupport::setLanguage("hrv");
         auto* main = new MainWindow(testsupport::app().program);
         // Mother 1 is 1121, so house 1 holds Puer ("Dječak").
         testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
@@ -304,9 +304,9 @@ private slots:
         QTemporaryDir folder;
         const QString file = testsupport::buildDatabase(folder.path(), language);
         QVERIFY(!file.isEmpty());
-        setReadingDatabase(ReadingDatabase::open(file, kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
-        setLanguage(language);
+        testsupport::app().program.setDatabase(ReadingDatabase::open(file, kDefaultDatabaseKey));
+        QVERIFY(testsupport::app().program.database());
+        testsupport::setLanguage(language);
         auto* main = new MainWindow(testsupport::app().program);
         testsupport::feedRows({2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 1, 2, 1, 1, 1, 2});
         main->readingClicked(0);
@@ -332,7 +332,7 @@ private slots:
             QVERIFY2(text.contains(texts[h - 1]), qPrintable(QString("house %1").arg(h)));
         document->close();
         delete main; // closing it would end the program
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
         QTRY_VERIFY(!testsupport::app().program.existing<DocumentWindow>());
     }
 
@@ -341,7 +341,7 @@ private slots:
     {
         installFontSubstitutions();
         QVERIFY(QFontInfo(QFont(DocumentWindow::drawingFace)).fixedPitch());
-        setLanguage("hrv");
+        testsupport::setLanguage("hrv");
         auto* main = new MainWindow(testsupport::app().program);
         testsupport::feedRows({1, 1, 2, 1, 2, 2, 1, 2, 1, 1, 2, 2, 2, 1, 2, 1});
         main->readingClicked(0);
@@ -381,7 +381,7 @@ private slots:
 
     void germanHeadingOfHouseFour()
     {
-        setLanguage("germ");
+        testsupport::setLanguage("germ");
         auto* main = new MainWindow(testsupport::app().program);
         main->readingClicked(1);
         testsupport::app().dialogs.text = [](const QString&) { return QString(); };
@@ -399,7 +399,7 @@ private slots:
 
     void beforeAnyCastingOnlyTheDocumentWindowOpens()
     {
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         auto* main = new MainWindow(testsupport::app().program);
         bool asked = false;
         testsupport::app().dialogs.text = [&asked](const QString&) {
@@ -554,7 +554,7 @@ private slots:
         QFETCH(int, failure);
         QFETCH(QString, reason);
         QFETCH(QString, hint);
-        setLanguage(language);
+        testsupport::setLanguage(language);
         const QStringList parts =
             DocumentWindow::printFailureMessage(failure, "Laser").split("\n\n");
         QCOMPARE(parts.mid(1), (QStringList{reason, hint}));
@@ -672,7 +672,7 @@ private slots:
     // sees more.
     void longQuestionIsCut()
     {
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         DesktopDialogs dialogs;
         QString label;
         QTimer::singleShot(0, [&] {

@@ -7,7 +7,7 @@
 #include "programfolder.h"
 #include "readingdatabase.h"
 #include "settingsstore.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "startup.h"
 #include "testprogram.h"
 #include "testsupport.h"
@@ -27,11 +27,13 @@ class TestSettings : public QObject
     Q_OBJECT
     QTemporaryDir config_;
 
+    std::unique_ptr<testsupport::CountingProgram> started_;
+
     // Start-up up to the intro, which is not shown.
     void start()
     {
-        testsupport::CountingProgram program(testsupport::app().dialogs);
-        program.start();
+        started_ = std::make_unique<testsupport::CountingProgram>(testsupport::app().dialogs);
+        started_->start();
     }
 
 private slots:
@@ -42,17 +44,17 @@ private slots:
         QDir(config_.path()).removeRecursively();
         QDir().mkpath(config_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-        shared() = SharedValues{};
+        started_.reset();
     }
 
     void firstStartWithAnEmptyStore()
     {
         start();
-        QCOMPARE(shared().languageCode, QString("engl"));
+        QCOMPARE(started_->settings().languageCode(), QString("engl"));
         QCOMPARE(SettingsStore::read("jezik"), QString("engl"));
         QCOMPARE(SettingsStore::read("pfad"), QCoreApplication::applicationDirPath());
-        QCOMPARE(shared().figureColourValue(), 16777088u);
-        QCOMPARE(shared().figureColour(), QColor(128, 255, 255));
+        QCOMPARE(started_->settings().figureColourValue(), 16777088u);
+        QCOMPARE(started_->settings().figureColour(), QColor(128, 255, 255));
         QVERIFY(SettingsStore::read("boja").isEmpty());
         QVERIFY(SettingsStore::read("interval").isEmpty());
         QCOMPARE(revealIntervalFromText(SettingsStore::read("interval")), 150);
@@ -65,9 +67,9 @@ private slots:
         SettingsStore::write("jezik", "HRV");
         SettingsStore::write("boja", "&HFF8000");
         start();
-        QCOMPARE(shared().languageCode, QString("HRV")); // unknown codes stay in force
+        QCOMPARE(started_->settings().languageCode(), QString("HRV")); // unknown codes stay in force
         QCOMPARE(SettingsStore::read("jezik"), QString("HRV"));
-        QCOMPARE(shared().figureColour(), QColor(0, 128, 255));
+        QCOMPARE(started_->settings().figureColour(), QColor(0, 128, 255));
     }
 
     void mainRunsTheIntroHook()
@@ -151,7 +153,7 @@ private slots:
         ini.write("[Opcije]\njezik=engl,hrv\n");
         ini.close();
         start();
-        QCOMPARE(shared().languageCode, QString("engl,hrv")); // matches none, as typed
+        QCOMPARE(started_->settings().languageCode(), QString("engl,hrv")); // matches none, as typed
         QCOMPARE(SettingsStore::read("jezik"), QString("engl,hrv"));
         // Written by the program, a comma survives the round trip too.
         SettingsStore::write("posta", "a@b.org,c@d.org");
@@ -216,6 +218,7 @@ private slots:
         QFETCH(QString, said);
         QTemporaryDir program;
         testsupport::useTemporaryProgram(program);
+        testsupport::app().program.setFolder(program.path());
         qputenv("XDG_DATA_HOME", program.filePath("data").toLocal8Bit());
         testsupport::buildDatabase(program.path(), "hrv");
         const QString unusable = program.filePath(ReadingDatabase::fileNameFor(language));
@@ -225,7 +228,7 @@ private slots:
             junk.write(QByteArray(8192, 'x'));
         }
         if (file == "folder") QVERIFY(QDir().mkdir(unusable));
-        setLanguage(language);
+        testsupport::setLanguage(language);
 
         auto shownBoxes = [] {
             QList<QMessageBox*> boxes;
@@ -235,8 +238,8 @@ private slots:
                     boxes << box;
             return boxes;
         };
-        QVERIFY(startup::openReadingDatabaseOrQuit());
-        QCOMPARE(QFileInfo(readingDatabase()->path()).fileName(), QString("geom.db"));
+        QVERIFY(testsupport::app().program.openReadingDatabaseOrQuit());
+        QCOMPARE(QFileInfo(testsupport::app().program.database()->path()).fileName(), QString("geom.db"));
         const auto boxes = shownBoxes();
         QCOMPARE(boxes.size(), 1);
         const QString text = boxes[0]->text();
@@ -248,9 +251,9 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // Once: a second load of the same language says nothing more.
-        QVERIFY(startup::openReadingDatabaseOrQuit());
+        QVERIFY(testsupport::app().program.openReadingDatabaseOrQuit());
         QVERIFY(shownBoxes().isEmpty());
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
     }
 
     void languageRule()
@@ -269,6 +272,7 @@ private slots:
     {
         QTemporaryDir program;
         testsupport::useTemporaryProgram(program);
+        testsupport::app().program.setFolder(program.path());
         qputenv("XDG_DATA_HOME", program.filePath("data").toLocal8Bit());
         const QString geom = testsupport::buildDatabase(program.path(), "hrv");
         {
@@ -280,7 +284,7 @@ private slots:
                 file.write(QByteArray(200, '\x5a'));
             }
         }
-        setLanguage("engl");
+        testsupport::setLanguage("engl");
         QString text, details;
         QTimer::singleShot(0, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -289,7 +293,7 @@ private slots:
                 box->close();
             }
         });
-        QVERIFY(!startup::openReadingDatabaseOrQuit());
+        QVERIFY(!testsupport::app().program.openReadingDatabaseOrQuit());
         QVERIFY2(text.startsWith("The reading database " + QDir::toNativeSeparators(geom) +
                                  " cannot be opened: the file is damaged"),
                  qPrintable(text));

@@ -7,7 +7,7 @@
 #include "languagelayer.h"
 #include "ovalpoint.h"
 #include "settingsstore.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "testprogram.h"
 
 #include <QGroupBox>
@@ -65,13 +65,13 @@ private slots:
         QDir(config_.path()).removeRecursively();
         QDir().mkpath(config_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
-        shared() = SharedValues{};
-        setLanguage(QStringLiteral("engl"));
+        testsupport::app().program.settings() = Settings{};
+        testsupport::setLanguage(QStringLiteral("engl"));
     }
 
     void controlsAsDesigned()
     {
-        SettingsWindow w;
+        SettingsWindow w(testsupport::app().program.settings());
         for (const char* name : {"Frame1", "Picture11", "picture1(5)", "SldRot", "SldBlau",
                                  "Shape1(0)", "Shape2", "Shape3", "Label4", "Label6", "Label17",
                                  "VScroll1", "Label20", "Label21", "Command1", "cmdEnde"})
@@ -142,8 +142,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        setLanguage(language);
-        SettingsWindow w;
+        testsupport::setLanguage(language);
+        SettingsWindow w(testsupport::app().program.settings());
         QCOMPARE(w.windowTitle(), texts[0]);
         QCOMPARE(find<QGroupBox>(&w, "Frame1")->title(), texts[1]);
         QCOMPARE(find<QPushButton>(&w, "Command1")->text(), texts[2]);
@@ -179,7 +179,7 @@ private slots:
         QFETCH(Moves, moves);
         QFETCH(QStringList, hexTexts);
         QFETCH(QString, colourText);
-        SettingsWindow w;
+        SettingsWindow w(testsupport::app().program.settings());
         for (const auto& [slider, position] : moves)
             find<QSlider>(&w, slider)->setValue(position);
         QCOMPARE((QStringList{held(&w, "Text1"), held(&w, "Text2"), held(&w, "Text3")}), hexTexts);
@@ -207,23 +207,23 @@ private slots:
     {
         QFETCH(QString, current);
         QFETCH(QString, stored);
-        shared().figureColourText = current;
-        SettingsWindow w;
+        testsupport::app().program.settings().setFigureColourText(current);
+        SettingsWindow w(testsupport::app().program.settings());
         for (int i = 0; i < 6; ++i)
-            QCOMPARE(sampleColour(&w, i), shared().figureColour());
+            QCOMPARE(sampleColour(&w, i), testsupport::app().program.settings().figureColour());
         QTest::mouseClick(find<QPushButton>(&w, "Command1"), Qt::LeftButton);
         QCOMPARE(SettingsStore::read("boja"), stored);
-        QCOMPARE(shared().figureColourText, stored);
+        QCOMPARE(testsupport::app().program.settings().figureColourText(), stored);
     }
 
     void takingAMixedColour()
     {
-        SettingsWindow w;
+        SettingsWindow w(testsupport::app().program.settings());
         find<QSlider>(&w, "SldRot")->setValue(0);
         QCOMPARE(sampleColour(&w, 0), QColor(255, 0, 0));
         w.takeColour();
         QCOMPARE(SettingsStore::read("boja"), QString("&H0000FF"));
-        QCOMPARE(shared().figureColour(), QColor(255, 0, 0)); // at once, for the next chart
+        QCOMPARE(testsupport::app().program.settings().figureColour(), QColor(255, 0, 0)); // at once, for the next chart
     }
 
     void speedBarWritesTheInterval_data()
@@ -245,7 +245,7 @@ private slots:
         auto* bar = find<QScrollBar>(w, "VScroll1");
         for (int p : positions) {
             bar->setValue(p);
-            QCOMPARE(shared().revealInterval, p); // in force at once
+            QCOMPARE(testsupport::app().program.settings().revealInterval(), p); // in force at once
             QCOMPARE(find<QLabel>(w, "Label20")->text(), QString::number(p));
         }
         w->close();
@@ -278,14 +278,14 @@ private slots:
     {
         QFETCH(int, current);
         QFETCH(int, shown);
-        shared().revealInterval = current;
-        SettingsWindow w;
+        testsupport::app().program.settings().holdRevealInterval(current);
+        SettingsWindow w(testsupport::app().program.settings());
         QCOMPARE(find<QScrollBar>(&w, "VScroll1")->value(), shown);
         QCOMPARE(find<QLabel>(&w, "Label20")->text(), QString::number(shown));
         w.close();
         // Opening is not a change: nothing is stored and the speed in force stays.
         QVERIFY(SettingsStore::read("interval").isEmpty());
-        QCOMPARE(shared().revealInterval, current);
+        QCOMPARE(testsupport::app().program.settings().revealInterval(), current);
     }
 
     void mainWindowBackWhenClosed()

@@ -11,7 +11,7 @@
 #include "languagelayer.h"
 #include "ovalpoint.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "startup.h"
 #include "testprogram.h"
 #include "twips.h"
@@ -134,7 +134,7 @@ class TestViewer : public QObject
 
     FigureViewer* open(const QString& language = QStringLiteral("engl"))
     {
-        setLanguage(language);
+        testsupport::setLanguage(language);
         return testsupport::app().program.viewer();
     }
 
@@ -160,15 +160,15 @@ private slots:
     {
         testsupport::useTemporaryProgram(folder_);
         QCOMPARE(testsupport::buildEnglishDatabase(folder_.path()), databaseFile());
-        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
-        QVERIFY(readingDatabase());
+        testsupport::app().program.setDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
+        QVERIFY(testsupport::app().program.database());
     }
 
     void cleanup()
     {
         closeAll();
-        if (!readingDatabase())
-            setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
+        if (!testsupport::app().program.database())
+            testsupport::app().program.setDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
     }
 
     void rowsInViewerOrder_data()
@@ -203,7 +203,7 @@ private slots:
         QFETCH(QList<int>, spots);
         FigureViewer* w = open();
         QCOMPARE(w->rows().rowCount(), 16);
-        QCOMPARE(sharedRecordset().rowCount(), 16); // the slot the viewer and the cave share
+        QCOMPARE(testsupport::app().program.sharedRecordset().rowCount(), 16); // the slot the viewer and the cave share
         // Next, one row at a time from the first, reaches broj in broj - 1 steps.
         for (int step = 1; step < broj; ++step) {
             finishReveal(w);
@@ -220,7 +220,7 @@ private slots:
         auto* name = find<QLabel>(w, "Label1");
         QVERIFY(!name->isHidden());
         QCOMPARE(name->text(), label);
-        QCOMPARE(text1(w)->toPlainText(), description(*readingDatabase(), broj));
+        QCOMPARE(text1(w)->toPlainText(), description(*testsupport::app().program.database(), broj));
         QVERIFY(!text1(w)->toPlainText().isEmpty());
     }
 
@@ -339,7 +339,7 @@ private slots:
     void editSurvivesCloseAndReopen()
     {
         // An intro that notes its closing, as the edit entry closes it.
-        auto* intro = new IntroWindow(std::make_unique<ClosingDevice>(&introClosed_));
+        auto* intro = new IntroWindow({testsupport::fedRandom(), testsupport::app().program.introMusicTicks(), QString()}, std::make_unique<ClosingDevice>(&introClosed_));
         intro->setAttribute(Qt::WA_DeleteOnClose);
         testsupport::app().program.setIntro(intro);
         introClosed_ = false;
@@ -398,8 +398,8 @@ private slots:
         const QString edited = editDescription(w, "Populus, edited before the exit.");
         // What the exit command does before the program ends.
         testsupport::app().program.flushEdits();
-        releaseAllRecordsets();
-        setReadingDatabase(nullptr);
+        testsupport::app().program.releaseAllRecordsets();
+        testsupport::app().program.setDatabase(nullptr);
         QCOMPARE(storedDescription(2), edited);
     }
 
@@ -444,10 +444,10 @@ private slots:
         QFETCH(int, action);
         QFETCH(bool, stored);
         QFETCH(bool, moved);
-        ReadingDatabase::setBusyTimeout(20);
-        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
-        auto other = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey);
-        ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
+        testsupport::app().program.setDatabase(ReadingDatabase::open(
+            databaseFile(), kDefaultDatabaseKey, nullptr, nullptr, nullptr, 20));
+        auto other = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey, nullptr, nullptr,
+                                           nullptr, 20);
         const QString before = storedDescription(5);
         const QString file = folder_.filePath("rescued.txt");
         QFile::remove(file);
@@ -486,10 +486,10 @@ private slots:
     // Closing the viewer and the exit command always end, whatever the database says.
     void closingNeverTraps()
     {
-        ReadingDatabase::setBusyTimeout(20);
-        setReadingDatabase(ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey));
-        auto other = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey);
-        ReadingDatabase::setBusyTimeout(ReadingDatabase::kDefaultBusyTimeoutMs);
+        testsupport::app().program.setDatabase(ReadingDatabase::open(
+            databaseFile(), kDefaultDatabaseKey, nullptr, nullptr, nullptr, 20));
+        auto other = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey, nullptr, nullptr,
+                                           nullptr, 20);
         QList<bool> offeredStay;
         QList<editrescue::Choice::Action> answers;
         testsupport::app().dialogs.rescue = [&](const QString&, bool mayStay) {
@@ -551,12 +551,12 @@ private slots:
         };
         const QByteArray key = kDefaultDatabaseKey;
         auto start = [&] {
-            setReadingDatabase(nullptr);
+            testsupport::app().program.setDatabase(nullptr);
             QString failed, reason;
-            setReadingDatabase(ReadingDatabase::openForLanguage(
+            testsupport::app().program.setDatabase(ReadingDatabase::openForLanguage(
                 folder_.path(), "engl", key, &failed, &reason,
                 [&key](const QString& p) { return usercopy::resolve(p, key); }));
-            QVERIFY2(readingDatabase(), qPrintable(reason));
+            QVERIFY2(testsupport::app().program.database(), qPrintable(reason));
         };
         const QByteArray installed = fingerprint(databaseFile());
         const QString copy = usercopy::pathFor(databaseFile());
@@ -564,21 +564,21 @@ private slots:
         QFile::remove(copy);
 
         start();
-        QCOMPARE(readingDatabase()->path(), databaseFile()); // no copy until one is needed
+        QCOMPARE(testsupport::app().program.database()->path(), databaseFile()); // no copy until one is needed
         FigureViewer* w = openInEditMode(9);
         const QString edited = editDescription(w, "Puella, my own words.");
         w->navigate(RecordNavigator::Next);
         QCOMPARE(w->rows().field("broj").toInt(), 10); // written, not refused
-        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(testsupport::app().program.database()->path(), copy);
         QCOMPARE(fingerprint(databaseFile()), installed);
         closeAll();
 
         start(); // the next start of the program
-        QCOMPARE(readingDatabase()->path(), copy);
-        QCOMPARE(description(*readingDatabase(), 9), edited);
+        QCOMPARE(testsupport::app().program.database()->path(), copy);
+        QCOMPARE(description(*testsupport::app().program.database(), 9), edited);
 
         // An upgrade changes the installed file.
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
         const QString untouched = storedDescription(4);
         readOnly(false);
         {
@@ -593,17 +593,17 @@ private slots:
                          QFileDevice::FileModificationTime);
         readOnly(true);
         start();
-        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(testsupport::app().program.database()->path(), copy);
         QCOMPARE(
-            readingDatabase()->query("select kuca1 from geomancija where id = 1111").text("kuca1"),
+            testsupport::app().program.database()->query("select kuca1 from geomancija where id = 1111").text("kuca1"),
             QString("New in this version"));
-        QCOMPARE(description(*readingDatabase(), 9), edited); // the user's words win
-        QCOMPARE(description(*readingDatabase(), 4), untouched);
+        QCOMPARE(description(*testsupport::app().program.database(), 9), edited); // the user's words win
+        QCOMPARE(description(*testsupport::app().program.database(), 4), untouched);
         start(); // and the refreshed copy is taken as it is from then on
-        QCOMPARE(description(*readingDatabase(), 9), edited);
+        QCOMPARE(description(*testsupport::app().program.database(), 9), edited);
 
         // A damaged copy leaves the installed texts of the language, not the Croatian ones.
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
         {
             QFile damaged(copy);
             QVERIFY(damaged.open(QIODevice::ReadWrite));
@@ -611,10 +611,10 @@ private slots:
             damaged.write("\x01\x02\x03\x04\x05\x06\x07\x08");
         }
         start();
-        QCOMPARE(readingDatabase()->path(), databaseFile());
+        QCOMPARE(testsupport::app().program.database()->path(), databaseFile());
 
         readOnly(false);
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
         QFile::remove(copy);
         QFile::remove(copy + ".source");
     }
@@ -657,46 +657,46 @@ private slots:
         };
         const QByteArray key = kDefaultDatabaseKey;
         auto start = [&key](const QString& folder) {
-            setReadingDatabase(nullptr);
+            testsupport::app().program.setDatabase(nullptr);
             QString failed, reason;
-            setReadingDatabase(ReadingDatabase::openForLanguage(
+            testsupport::app().program.setDatabase(ReadingDatabase::openForLanguage(
                 folder, "engl", key, &failed, &reason,
                 [&key](const QString& p) { return usercopy::resolve(p, key); }));
-            QVERIFY2(readingDatabase(), qPrintable(reason));
+            QVERIFY2(testsupport::app().program.database(), qPrintable(reason));
         };
 
         const QByteArray untouched = fingerprint(first);
         start(installed[0]);
-        QCOMPARE(readingDatabase()->path(), first);
+        QCOMPARE(testsupport::app().program.database()->path(), first);
         FigureViewer* w = openInEditMode(9);
         const QString edited = editDescription(w, "Puella, in my own copy.");
         w->navigate(RecordNavigator::Next);
         QCOMPARE(w->rows().field("broj").toInt(), 10);
         const QString copy = usercopy::pathFor(first);
         QVERIFY(copy.startsWith(usercopy::folder() + "/copies/"));
-        QCOMPARE(readingDatabase()->path(), copy);
+        QCOMPARE(testsupport::app().program.database()->path(), copy);
         closeAll();
         QCOMPARE(fingerprint(first), untouched);
 
         const QString secondCopy = usercopy::pathFor(second);
         QVERIFY(secondCopy != copy);
         start(installed[1]);
-        QCOMPARE(readingDatabase()->path(), second);
-        QVERIFY(description(*readingDatabase(), 9) != edited);
+        QCOMPARE(testsupport::app().program.database()->path(), second);
+        QVERIFY(description(*testsupport::app().program.database(), 9) != edited);
 
         const QString shared = QDir(usercopy::folder()).filePath("engl.db");
         QVERIFY(QFile::copy(copy, shared));
         start(folder_.path());
-        QCOMPARE(readingDatabase()->path(), databaseFile());
+        QCOMPARE(testsupport::app().program.database()->path(), databaseFile());
         start(installed[1]);
-        QCOMPARE(readingDatabase()->path(), secondCopy);
-        QCOMPARE(description(*readingDatabase(), 9), edited);
+        QCOMPARE(testsupport::app().program.database()->path(), secondCopy);
+        QCOMPARE(description(*testsupport::app().program.database(), 9), edited);
         QVERIFY(QFileInfo::exists(shared));
         start(installed[0]);
-        QCOMPARE(readingDatabase()->path(), copy);
-        QCOMPARE(description(*readingDatabase(), 9), edited);
+        QCOMPARE(testsupport::app().program.database()->path(), copy);
+        QCOMPARE(description(*testsupport::app().program.database(), 9), edited);
 
-        setReadingDatabase(nullptr);
+        testsupport::app().program.setDatabase(nullptr);
         if (dataBefore.isNull())
             qunsetenv("XDG_DATA_HOME");
         else
@@ -814,7 +814,7 @@ private slots:
                                 "preglednik text)"));
         }
         auto saved = ReadingDatabase::open(databaseFile(), kDefaultDatabaseKey);
-        setReadingDatabase(ReadingDatabase::open(dir.filePath("empty.db"), kDefaultDatabaseKey));
+        testsupport::app().program.setDatabase(ReadingDatabase::open(dir.filePath("empty.db"), kDefaultDatabaseKey));
         FigureViewer* w = open();
         QVERIFY(!w->revealTimer().isActive());
         QVERIFY(!find<RecordNavigator>(w, "Data1")->isEnabled());
@@ -822,7 +822,7 @@ private slots:
         w->navigate(RecordNavigator::Next);
         QVERIFY(w->close());
         deleteClosedWindows();
-        setReadingDatabase(std::move(saved));
+        testsupport::app().program.setDatabase(std::move(saved));
     }
 };
 

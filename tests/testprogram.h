@@ -6,7 +6,9 @@
 
 // The program's windows as tests use them: a program object with dialogs the test scripts.
 
+#include "fedrandom.h"
 #include "program.h"
+#include "testfolder.h"
 #include "userdialogs.h"
 
 #include <QStringList>
@@ -55,11 +57,28 @@ public:
     }
 };
 
+// The language every program of a test starts in: the one set by setLanguage() below.
+inline QString& testLanguage()
+{
+    static QString code;
+    return code;
+}
+
+// A program as the test sets it up: its folder, the language in force and the scripted
+// random source.
+inline void prepare(Program& program)
+{
+    if (!testProgramFolder().isEmpty()) program.setFolder(testProgramFolder());
+    program.settings().holdLanguageCode(testLanguage());
+    program.setRandomSource(std::make_unique<ForwardedRandom>());
+}
+
 // A program without the intro: start-up opens the database and shows the main window.
 struct TestProgram {
     explicit TestProgram(ReadingRecorder* recorder = nullptr)
         : program(dialogs, recorder, Program::Options{false})
     {
+        prepare(program);
     }
     ScriptedDialogs dialogs;
     Program program;
@@ -74,18 +93,35 @@ namespace orvinel::testsupport
 class CountingProgram : public Program
 {
 public:
-    explicit CountingProgram(UserDialogs& dialogs) : Program(dialogs) {}
+    explicit CountingProgram(UserDialogs& dialogs) : Program(dialogs) { prepare(*this); }
     int intros = 0;
 
 protected:
     void showIntro() override { ++intros; }
 };
 
-// The test's one program, made at the first call (with the recorder of that call).
-inline TestProgram& app(ReadingRecorder* recorder = nullptr)
+// The test's one program, made at the first call.
+inline TestProgram& app()
 {
-    static TestProgram* program = new TestProgram(recorder);
+    static TestProgram* program = new TestProgram;
     return *program;
+}
+
+// The test's one program records its readings in its own journal.
+inline ProgramJournal& recordInJournal()
+{
+    Program& program = app().program;
+    program.setRecorder(&program.journal());
+    return program.journal();
+}
+
+// The language in force for the test's programs: the one program's, with its translators
+// installed, and the one every program made later starts in. False when Qt's own translation
+// could not be loaded.
+inline bool setLanguage(const QString& code)
+{
+    testLanguage() = code;
+    return app().program.setLanguage(code);
 }
 
 } // namespace orvinel::testsupport

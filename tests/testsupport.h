@@ -7,8 +7,8 @@
 // What several test suites set up the same way.
 
 #include "contentset.h"
-#include "startup.h"
-#include "randomsource.h"
+#include "fedrandom.h"
+#include "testfolder.h"
 #include "readingdatabase.h"
 
 #include <QDir>
@@ -26,7 +26,7 @@ namespace orvinel::testsupport
 inline void useTemporaryProgram(const QTemporaryDir& dir)
 {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.filePath("config"));
-    startup::setProgramFolder(dir.path());
+    testProgramFolder() = dir.path();
 }
 
 // A language's texts from data/ built into its database file in the folder by the program's
@@ -58,7 +58,7 @@ inline void feedRows(std::initializer_list<int> rows)
     std::deque<double> draws;
     for (int r : rows)
         draws.push_back(r == 1 ? 0.1 : 0.9);
-    RandomSource::instance().feed(draws);
+    fedRandom().feed(draws);
 }
 
 // The worked example: houses 1..15 hold 1211, 1212, 1121, 2121, 1221, 2121, 1222, 1122, 1111,

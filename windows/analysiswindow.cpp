@@ -8,7 +8,7 @@
 #include "languagelayer.h"
 #include "picturefile.h"
 #include "placement.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "shieldwidget.h"
 
 #include <QComboBox>
@@ -34,12 +34,12 @@ QString esc(const QString& s)
 
 } // namespace
 
-AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialogs_(dialogs)
+AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, const Settings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), settings_(settings)
 {
     setObjectName(QStringLiteral("AnalysisWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    language_ = shared().languageCode;
+    language_ = settings.languageCode();
     // No match keeps the Croatian texts, as the program's windows keep their design texts.
     setWindowTitle(tr("Analiza karte"));
 
@@ -156,6 +156,7 @@ void AnalysisWindow::refresh()
     const int house = chosenHouse();
     Q_EMIT shown(codes_, house);
     const auto result = analysis::analyse(codes_, house);
+    shield_->setFigureColour(settings_.figureColour());
     shield_->setChart(codes_, result, language_);
     QString html;
     for (const auto& section : analysistext::compose(codes_, result, language_)) {

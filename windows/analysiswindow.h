@@ -24,12 +24,15 @@ class UserDialogs;
 // The chart analysis: the fifteen figures of one chart, a choice of the house the question is
 // about, and what the whole chart says, in words. Thin over analysis::analyse and the texts of
 // analysistext; the main window opens it from its menu bar, the journal for a stored chart.
+class Settings;
+
 class AnalysisWindow : public QWidget
 {
     Q_OBJECT
 public:
     // The dialogs tell the user when a picture cannot be saved; without them it is not offered.
-    explicit AnalysisWindow(UserDialogs* dialogs = nullptr, QWidget* parent = nullptr);
+    // The settings give the language and the figures' colour.
+    AnalysisWindow(UserDialogs* dialogs, const Settings& settings, QWidget* parent = nullptr);
 
     // Shows another chart; the chosen house stays.
     void setChart(const analysis::HouseCodes& codes);
@@ -70,6 +73,7 @@ private:
     QPushButton* picture_ = nullptr;
     ShieldWidget* shield_ = nullptr;
     UserDialogs* dialogs_ = nullptr;
+    const Settings& settings_;
 };
 
 } // namespace orvinel

@@ -14,7 +14,7 @@
 #include "program.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "twips.h"
 #include "userdialogs.h"
 
@@ -139,23 +139,23 @@ CaveWindow::CaveWindow(Program& program, QWidget* parent)
 
     // Load: texts, then the draw, the two queries and the figure. The Croatian menu captions
     // are also the design's; the question has no prompt when the language matches none.
-    if (languageMatched()) questionPrompt_ = tr("Koje ste pitanje postavili?");
+    if (program_.settings().languageMatched()) questionPrompt_ = tr("Koje ste pitanje postavili?");
     // Until the reveal ends the window is just the grid, yet wide enough that its menu stays
     // readable in every language.
     narrowWidth_ = std::max(twips::toPixels(kNarrowWidth), menuBar()->sizeHint().width());
     area_->setFixedWidth(narrowWidth_);
 
-    RandomSource::instance().seedFromTimeOfDay();
-    reading_.draw();
+    program_.random().seedFromTimeOfDay();
+    reading_.draw(program_.random());
     const int n = reading_.figureNumber();
     const int k = reading_.textChoice();
-    const ReadingDatabase* db = readingDatabase();
+    const ReadingDatabase* db = program_.database();
     // The text rows go into the slot the figure viewer shares; they stay until the cave closes.
-    sharedRecordset() = db ? db->query(CaveReading::textQuery(n, k)) : Recordset();
+    program_.sharedRecordset() = db ? db->query(CaveReading::textQuery(n, k)) : Recordset();
     codeRow_ = db ? db->query(CaveReading::codeQuery(n)) : Recordset();
     QTextEdit* shown = answerTexts_[k - 1];
     // Without a row for the number the box stays empty.
-    shown->setPlainText(sharedRecordset().text(CaveReading::textColumn(k)));
+    shown->setPlainText(program_.sharedRecordset().text(CaveReading::textColumn(k)));
     drawFigure();
     shown->setAccessibleName(nameLabel_->text());
 
@@ -168,7 +168,7 @@ CaveWindow::CaveWindow(Program& program, QWidget* parent)
 CaveWindow::~CaveWindow()
 {
     // The text rows are released with the window.
-    sharedRecordset().release();
+    program_.sharedRecordset().release();
 }
 
 void CaveWindow::drawFigure()
@@ -180,7 +180,7 @@ void CaveWindow::drawFigure()
         spots_[i]->hide();
     }
     nameLabel_->hide();
-    nameLabel_->setText(reading_.caption(shared().languageCode));
+    nameLabel_->setText(reading_.caption(program_.settings().languageCode()));
     reading_.startReveal();
     spots_[0]->setVisible(reading_.spotShown(0));
 }
@@ -203,7 +203,7 @@ void CaveWindow::openOut()
     // The answer is out: the journal keeps it.
     if (ReadingRecorder* recorder = program_.recorder())
         question_.recorded(
-            recorder->caveAnswered({QDateTime::currentDateTime(), shared().languageCode,
+            recorder->caveAnswered({QDateTime::currentDateTime(), program_.settings().languageCode(),
                                     reading_.figureNumber(), reading_.textChoice()}));
     // The cave opens out about its middle, not towards one side.
     adjustSize();
@@ -212,7 +212,7 @@ void CaveWindow::openOut()
 
 void CaveWindow::sketchFigure()
 {
-    sketch_.sketchFigure(codeRow_.field(QStringLiteral("id")).toInt(), shared().languageCode);
+    sketch_.sketchFigure(codeRow_.field(QStringLiteral("id")).toInt(), program_.settings().languageCode());
 }
 
 void CaveWindow::saveClicked()
@@ -223,7 +223,7 @@ void CaveWindow::saveClicked()
     const QString answer = program_.dialogs().askText(this, windowTitle(), questionPrompt_);
     if (!self || !document) return;
     question_.given(answer);
-    const QString date = shortDate(shared().languageCode, QDate::currentDate());
+    const QString date = shortDate(program_.settings().languageCode(), QDate::currentDate());
     // Each report replaces whatever the document held.
     writeCaveReport(*document, answer, date, sketch_,
                     answerTexts_[reading_.textChoice() - 1]->toPlainText());

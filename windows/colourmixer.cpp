@@ -4,7 +4,7 @@
 
 #include "colourmixer.h"
 
-#include "sharedvalues.h"
+#include "settings.h"
 
 #include <algorithm>
 

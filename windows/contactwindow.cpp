@@ -9,7 +9,7 @@
 #include "languagelayer.h"
 #include "placement.h"
 #include "settingsstore.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "twips.h"
 #include "userdialogs.h"
 
@@ -163,10 +163,10 @@ void LinkButton::paintEvent(QPaintEvent*)
     }
 }
 
-ContactWindow::ContactWindow(UserDialogs& dialogs, QWidget* parent)
+ContactWindow::ContactWindow(UserDialogs& dialogs, const Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      dialogs_(dialogs)
+      dialogs_(dialogs), settings_(settings)
 {
     setObjectName(QStringLiteral("Kontakt"));
     setWindowTitle(tr("Kontakt"));
@@ -179,7 +179,7 @@ ContactWindow::ContactWindow(UserDialogs& dialogs, QWidget* parent)
         tr("Nijedan preglednik weba nije postavljen. Stranicu otvorite na adresi:\n%1");
 
     // The window's own lines in the program's face, bold; the program's font stays as it is.
-    QFont lineFont = shared().sharedFont.font;
+    QFont lineFont = settings_.sharedFont();
     lineFont.setBold(true);
 
     QPalette blue = palette();
@@ -192,7 +192,7 @@ ContactWindow::ContactWindow(UserDialogs& dialogs, QWidget* parent)
     programLine_->setFont(lineFont);
     programLine_->setText(
         // Without a known language: the Croatian labels and names, no authors word.
-        programLineText(languageMatched() ? tr("Autori:") : QString(),
+        programLineText(settings_.languageMatched() ? tr("Autori:") : QString(),
                         tr("razvijatelji Orvinela")));
 
     logo_ = new Emblem(this);
@@ -303,7 +303,7 @@ QUrl ContactWindow::address(Link link, const QString& languageCode, QString* rej
 void ContactWindow::openLink(Link link)
 {
     QString rejected;
-    const QUrl url = address(link, shared().languageCode, &rejected);
+    const QUrl url = address(link, settings_.languageCode(), &rejected);
     if (!rejected.isEmpty()) {
         // A very long address is shown by its beginning: the message must fit on the screen.
         constexpr int kShown = 200;
@@ -311,7 +311,7 @@ void ContactWindow::openLink(Link link)
             rejected.size() > kShown ? rejected.left(kShown) + QStringLiteral(" …") : rejected;
         QMessageBox::warning(
             this, windowTitle(),
-            badLinkMessage_.arg(shown, QLatin1String(target(link, shared().languageCode)->key)));
+            badLinkMessage_.arg(shown, QLatin1String(target(link, settings_.languageCode())->key)));
     } else if (!url.isEmpty() && !dialogs_.openUrl(url)) {
         // Nothing on this desktop takes the link: the user gets the address to copy instead.
         const bool mail = url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;

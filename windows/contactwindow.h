@@ -17,6 +17,7 @@ namespace orvinel
 {
 
 class UserDialogs;
+class Settings;
 
 // A link of the contact window: its text or its picture, clicked like a button.
 class LinkButton : public QAbstractButton
@@ -45,7 +46,7 @@ public:
     enum class Link { Mail, Web };
 
     // Links reach the desktop through the dialogs.
-    explicit ContactWindow(UserDialogs& dialogs, QWidget* parent = nullptr);
+    ContactWindow(UserDialogs& dialogs, const Settings& settings, QWidget* parent = nullptr);
 
     // The setting that holds the target of a link for a language, and the value it has while
     // it is not set; null for a language that has no target.
@@ -78,6 +79,7 @@ private:
     void openLink(Link link);
 
     UserDialogs& dialogs_;
+    const Settings& settings_;
     QLabel* programLine_ = nullptr;
     LinkButton* mailText_ = nullptr; // Label1(0)
     LinkButton* webText_ = nullptr;  // Label1(1)

@@ -12,7 +12,7 @@
 #include "placement.h"
 #include "program.h"
 #include "readingdatabase.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "twips.h"
 #include "usercopy.h"
 
@@ -165,9 +165,9 @@ FigureViewer::FigureViewer(Program& program, QWidget* parent)
 
     // Load steps.
     applyTexts();
-    if (ReadingDatabase* db = readingDatabase()) {
-        sharedRecordset() = db->query(QStringLiteral("select * from geomancija order by broj"));
-        rows_ = sharedRecordset();
+    if (ReadingDatabase* db = program_.database()) {
+        program_.sharedRecordset() = db->query(QStringLiteral("select * from geomancija order by broj"));
+        rows_ = program_.sharedRecordset();
         connection_ = db->connection();
     }
     rows_.moveFirst();
@@ -347,9 +347,9 @@ bool FigureViewer::writeField(QString* reason)
         return true;
     }
     // An installed, read-only database: the edit goes to the user's own copy of it.
-    const ReadingDatabase* db = readingDatabase();
+    const ReadingDatabase* db = program_.database();
     if (db && db->connection() == connection_) {
-        db = usercopy::writableReadingDatabase(reason);
+        db = program_.writableDatabase(reason);
         if (!db) return false;
         if (db->connection() != connection_) {
             db->adopt(rows_);

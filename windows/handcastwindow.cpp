@@ -9,7 +9,7 @@
 #include "languagelayer.h"
 #include "placement.h"
 #include "program.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "shieldpicture.h"
 
 #include <QButtonGroup>
@@ -28,7 +28,10 @@ namespace orvinel
 class MotherPreview : public QWidget
 {
 public:
-    explicit MotherPreview(QWidget* parent) : QWidget(parent) { setMinimumSize(60, 90); }
+    MotherPreview(const Settings& settings, QWidget* parent) : QWidget(parent), settings_(settings)
+    {
+        setMinimumSize(60, 90);
+    }
     void setCode(FigureCode code)
     {
         code_ = code;
@@ -42,10 +45,11 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         shield::paintPoints(p, QRectF(rect()).adjusted(4, 4, -4, -4), code_,
-                            shared().figureColour());
+                            settings_.figureColour());
     }
 
 private:
+    const Settings& settings_;
     FigureCode code_ = 0;
 };
 
@@ -87,6 +91,7 @@ HandCastWindow::HandCastWindow(Program& program, QWidget* parent)
         for (int r = 0; r < 4; ++r) {
             const int index = 4 * m + r;
             auto* field = new HandLineField(cast_, index, this);
+            field->setFigureColour(program_.settings().figureColour());
             lines_[index] = field;
             grid->addWidget(field, 1 + r, m);
             connect(field, &HandLineField::rowEntered, this, &HandCastWindow::enterRow);
@@ -96,7 +101,7 @@ HandCastWindow::HandCastWindow(Program& program, QWidget* parent)
                     [this](int from, int delta) { moveTo(from + delta); });
         }
         heading->setBuddy(lines_[4 * m]);
-        previews_[m] = new MotherPreview(this);
+        previews_[m] = new MotherPreview(program_.settings(), this);
         previews_[m]->setObjectName(QStringLiteral("HandMother(%1)").arg(m));
         grid->addWidget(previews_[m], 5, m, Qt::AlignHCenter);
         motherNames_[m] = new QLabel(this);
@@ -184,7 +189,7 @@ void HandCastWindow::changed(int line)
     const int m = line / 4;
     const FigureCode code = cast_.mother(m);
     previews_[m]->setCode(code);
-    const QString name = code ? FigureTable::name(code, shared().languageCode) : QString();
+    const QString name = code ? FigureTable::name(code, program_.settings().languageCode()) : QString();
     motherNames_[m]->setText(name);
     previews_[m]->setAccessibleName(name.isEmpty() ? tr("%1. majka").arg(m + 1)
                                                    : tr("%1. majka: %2").arg(m + 1).arg(name));

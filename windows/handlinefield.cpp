@@ -5,7 +5,6 @@
 #include "handlinefield.h"
 
 #include "handcast.h"
-#include "sharedvalues.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -63,7 +62,7 @@ void HandLineField::paintEvent(QPaintEvent*)
     const double x = area.right() - resultWidth;
     p.drawLine(QPointF(x, area.top() + 4), QPointF(x, area.bottom() - 4));
     p.setPen(Qt::NoPen);
-    p.setBrush(shared().figureColour());
+    p.setBrush(figureColour_);
     const QPointF c(x + resultWidth / 2, area.center().y());
     const double big = 5;
     if (row == 1) {

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 namespace orvinel
@@ -22,6 +23,7 @@ public:
 
     int line() const { return line_; }
     void setRowMode(bool rows) { rowMode_ = rows; }
+    void setFigureColour(const QColor& colour) { figureColour_ = colour; }
     // The row in words for a reader, after each change.
     void refresh();
 
@@ -42,6 +44,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    QColor figureColour_;
     const HandCast& cast_;
     int line_;
     bool rowMode_ = true;

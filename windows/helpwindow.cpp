@@ -4,6 +4,8 @@
 
 #include "helpwindow.h"
 
+#include "program.h"
+
 #include "mnemonics.h"
 #include "placement.h"
 #include "readingdatabase.h"
@@ -48,7 +50,8 @@ QSize inTwips(const QSize& pixels)
 
 } // namespace
 
-HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
+HelpWindow::HelpWindow(Program& program, QWidget* parent)
+    : QMainWindow(parent), program_(program)
 {
     setObjectName(QStringLiteral("frmHelp"));
 
@@ -91,7 +94,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QMainWindow(parent)
 void HelpWindow::bindHelpRows(const QString& column)
 {
     // Read anew each time; the help record is the last row of the table.
-    const ReadingDatabase* db = readingDatabase();
+    const ReadingDatabase* db = program_.database();
     helpRows_ = db ? db->query(QStringLiteral("posao")) : Recordset();
     helpRows_.moveLast();
     column_ = column;

@@ -19,13 +19,16 @@ namespace orvinel
 
 // The help window: four help topics from the help record of the reading database, a larger
 // font on request.
+class Program;
+
 class HelpWindow : public QMainWindow
 {
     Q_OBJECT
 public:
     static constexpr int kTopics = 4;
 
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // The help texts come from the program's reading database.
+    explicit HelpWindow(Program& program, QWidget* parent = nullptr);
 
     QTextEdit* text1() const { return helpText_; }
     // The column of the help record on show, "kuca1" to "kuca4".
@@ -45,6 +48,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    Program& program_;
     void bindHelpRows(const QString& column);
     void fitTextBox();
 

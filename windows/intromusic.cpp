@@ -5,15 +5,14 @@
 #include "intromusic.h"
 
 #include "fluidmusicdevice.h"
-#include "programfolder.h"
 
 namespace orvinel
 {
 
-IntroMusic::IntroMusic(std::unique_ptr<MusicDevice> device, QObject* parent)
+IntroMusic::IntroMusic(const Setup& setup, std::unique_ptr<MusicDevice> device, QObject* parent)
     : QObject(parent),
       device_(device ? std::move(device) : std::make_unique<FluidMusicDevice>()),
-      animation_(device_.get(), startup::programFolder())
+      animation_(device_.get(), setup.musicFolder, setup.random, setup.musicTicks)
 {
     start_.setInterval(IntroAnimation::kIntervals[IntroAnimation::MusicStart]);
     change_.setInterval(IntroAnimation::kIntervals[IntroAnimation::MusicChange]);

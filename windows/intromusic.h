@@ -24,8 +24,16 @@ class IntroMusic : public QObject
 {
     Q_OBJECT
 public:
+    // What the program gives every intro: its random source, the run's count of music ticks and
+    // the folder of the music files.
+    struct Setup {
+        RandomSource& random;
+        int& musicTicks;
+        QString musicFolder;
+    };
     // Without a device it makes its own FluidSynth one.
-    explicit IntroMusic(std::unique_ptr<MusicDevice> device = nullptr, QObject* parent = nullptr);
+    explicit IntroMusic(const Setup& setup, std::unique_ptr<MusicDevice> device = nullptr,
+                        QObject* parent = nullptr);
     ~IntroMusic() override;
 
     // Whether a timer of the animation is one of the music's (the others are the window's).

@@ -89,9 +89,10 @@ private:
 
 } // namespace
 
-IntroWindow::IntroWindow(std::unique_ptr<MusicDevice> device, QWidget* parent)
+IntroWindow::IntroWindow(const IntroMusic::Setup& setup, std::unique_ptr<MusicDevice> device,
+                         QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint),
-      music_(new IntroMusic(std::move(device), this))
+      music_(new IntroMusic(setup, std::move(device), this))
 {
     // Once closed (at its end, too) the window is never shown again.
     setAttribute(Qt::WA_DeleteOnClose);

@@ -31,7 +31,8 @@ class IntroWindow : public QWidget
     Q_OBJECT
 public:
     // Without a device the intro makes its own FluidSynth one.
-    explicit IntroWindow(std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
+    explicit IntroWindow(const IntroMusic::Setup& setup,
+                         std::unique_ptr<MusicDevice> device = nullptr, QWidget* parent = nullptr);
     ~IntroWindow() override;
 
     // The music, a child of this window until someone takes it over (Program::setIntro);

@@ -21,7 +21,7 @@
 #include "readingdatabase.h"
 #include "readingmode.h"
 #include "readingrecorder.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "shieldwidget.h"
 #include "userdialogs.h"
 
@@ -45,26 +45,6 @@
 namespace orvinel
 {
 
-struct JournalWindow::Texts {
-    QString caption;
-    std::array<QString, 4> columns; // date, reading, question, judge
-    std::array<QString, 3> modes;   // the three readings
-    QString cave;
-    QString noQuestion;
-    QString report;
-    QString analysis;
-    QString saveNote;
-    QString remove;
-    QString note;
-    QString deleteQuestion;
-    QString empty;
-    QString noteNotSaved;   // %1 why
-    QString noteStaysOpen;  // %1 why
-    QString noteKeptInFile; // %1 the file
-    QString noJournal;
-    QString answer; // the cave's answer number: %1
-    QString byHand; // a reading whose chart the user cast by hand: %1 the reading
-};
 
 namespace
 {
@@ -138,13 +118,9 @@ bool changedSince(const JournalEntry& shown, const std::optional<JournalEntry>& 
 
 } // namespace
 
-// The window's texts in the language in force, made once for each language; Croatian when
-// the code matches none.
-const JournalWindow::Texts& JournalWindow::textsInForce()
+// The window's texts in the language in force; Croatian when the code matches none.
+JournalWindow::Texts JournalWindow::textsInForce()
 {
-    static std::map<Language, Texts> made;
-    const auto found = made.find(language());
-    if (found != made.end()) return found->second;
     Texts t;
     t.caption = tr("Dnevnik");
     t.columns = {tr("Datum"), tr("Čitanje"), tr("Pitanje"), tr("Sudac")};
@@ -166,30 +142,30 @@ const JournalWindow::Texts& JournalWindow::textsInForce()
     t.noJournal = tr("dnevnik se ne može otvoriti");
     t.answer = tr("odgovor %1");
     t.byHand = tr("%1, ručno bacanje");
-    return made.emplace(language(), std::move(t)).first->second;
+    return t;
 }
 
 JournalWindow::JournalWindow(Program& program, QWidget* parent)
     : QMainWindow(parent), program_(program)
 {
     setObjectName(QStringLiteral("JournalWindow"));
-    texts_ = &textsInForce();
-    language_ = codeOf(languageMatched() ? language() : Language::Croatian);
-    setWindowTitle(texts_->caption);
+    texts_ = textsInForce();
+    language_ = codeOf(program_.settings().languageMatched() ? program_.settings().language() : Language::Croatian);
+    setWindowTitle(texts_.caption);
     resize(1000, 640);
 
     auto* splitter = new QSplitter(this);
     setCentralWidget(splitter);
 
     model_ = new JournalModel(
-        {texts_->columns.begin(), texts_->columns.end()},
-        [texts = texts_, language = language_](const JournalEntry& e, int column, int role) {
+        {texts_.columns.begin(), texts_.columns.end()},
+        [texts = &texts_, language = language_](const JournalEntry& e, int column, int role) {
             return cellOf(*texts, language, e, column, role);
         },
         this);
     list_ = new QTreeView(splitter);
     list_->setObjectName(QStringLiteral("list"));
-    list_->setAccessibleName(texts_->caption);
+    list_->setAccessibleName(texts_.caption);
     list_->setRootIsDecorated(false);
     list_->setUniformRowHeights(true);
     list_->setAllColumnsShowFocus(true);
@@ -205,10 +181,10 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
             w = std::max(w, metrics.horizontalAdvance(t));
         return w + 16;
     };
-    QStringList readings{texts_->cave, texts_->columns[1]};
-    for (const QString& m : texts_->modes)
+    QStringList readings{texts_.cave, texts_.columns[1]};
+    for (const QString& m : texts_.modes)
         readings << m;
-    QStringList judges{texts_->columns[3]};
+    QStringList judges{texts_.columns[3]};
     for (const FigureEntry& f : FigureTable::entries())
         judges << FigureTable::name(f.code, language_);
     const int columnWidths[3] = {
@@ -222,7 +198,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     header->resizeSection(3, columnWidths[2]);
     // The question keeps room for a dozen characters or so, even in a small window.
     const int questionWidth =
-        std::max(metrics.horizontalAdvance(texts_->columns[2]), metrics.averageCharWidth() * 14) +
+        std::max(metrics.horizontalAdvance(texts_.columns[2]), metrics.averageCharWidth() * 14) +
         16;
     const int columnsWidth = columnWidths[0] + columnWidths[1] + columnWidths[2];
     const int listWidth = columnsWidth + std::max(questionWidth, 150);
@@ -244,11 +220,11 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     chart_->setObjectName(QStringLiteral("chart"));
     chart_->setOpenLinks(false);
     column->addWidget(chart_, 3);
-    noteLabel_ = new QLabel(texts_->note, side);
+    noteLabel_ = new QLabel(texts_.note, side);
     column->addWidget(noteLabel_);
     note_ = new QPlainTextEdit(side);
     note_->setObjectName(QStringLiteral("note"));
-    note_->setAccessibleName(texts_->note);
+    note_->setAccessibleName(texts_.note);
     noteLabel_->setBuddy(note_);
     column->addWidget(note_, 1);
     auto* buttons = new QHBoxLayout;
@@ -261,15 +237,15 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
         buttons->addWidget(b);
         return b;
     };
-    report_ = button("report", texts_->report, &JournalWindow::openReport);
+    report_ = button("report", texts_.report, &JournalWindow::openReport);
     // The whole-chart analysis of a stored chart, as for a fresh one.
-    analysis_ = button("analysis", texts_->analysis, [this] {
+    analysis_ = button("analysis", texts_.analysis, [this] {
         if (shown_ && shown_->kind == JournalEntry::Kind::Chart)
             program_.openAnalysis(shown_->codes, this, shown_->id, analysedHouse().value_or(0));
     });
-    saveNote_ = button("saveNote", texts_->saveNote, [this] { saveNote(); });
+    saveNote_ = button("saveNote", texts_.saveNote, [this] { saveNote(); });
     buttons->addStretch();
-    delete_ = button("delete", texts_->remove, &JournalWindow::deleteShown);
+    delete_ = button("delete", texts_.remove, &JournalWindow::deleteShown);
     column->addLayout(buttons);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -294,7 +270,7 @@ QString JournalWindow::cellText(int row, int column) const
 
 void JournalWindow::reload()
 {
-    Journal* journal = programjournal::journal();
+    Journal* journal = program_.journal().journal();
     const qint64 keep = shown_ ? shown_->id : 0;
     follow(journal);
     {
@@ -327,7 +303,7 @@ void JournalWindow::select(int row)
 
 void JournalWindow::showRow(int row)
 {
-    Journal* journal = programjournal::journal();
+    Journal* journal = program_.journal().journal();
     shown_.reset();
     if (row >= 0 && journal) shown_ = journal->entry(model_->idAt(row));
     houseTexts_.fill(QString());
@@ -339,7 +315,7 @@ void JournalWindow::showRow(int row)
     analysis_->setEnabled(shown_ && shown_->kind == JournalEntry::Kind::Chart);
     if (!shown_) {
         chart_->setHtml(QStringLiteral("<p>%1</p>")
-                            .arg(model_->rowCount() ? QString() : texts_->empty.toHtmlEscaped()));
+                            .arg(model_->rowCount() ? QString() : texts_.empty.toHtmlEscaped()));
         return;
     }
     if (shown_->kind == JournalEntry::Kind::Cave)
@@ -354,15 +330,15 @@ void JournalWindow::renderChart()
     // The same rows as a new reading's, read in one go: a file another program holds costs one
     // wait, after which the chart shows without texts.
     std::array<Recordset, 15> rows;
-    if (readHouseReadings(readingDatabase(), static_cast<ReadingMode>(e.mode), e.codes, &rows,
+    if (readHouseReadings(program_.database(), static_cast<ReadingMode>(e.mode), e.codes, &rows,
                           nullptr))
         for (int h = 1; h <= 15; ++h)
             houseTexts_[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
-    const ChartReportInput input = journalReportInput(e, houseTexts_);
+    const ChartReportInput input = journalReportInput(e, houseTexts_, program_.settings());
     // Headings for a language that matches none: the Croatian ones, as the window's own.
-    const ChartReportInput shownInput = languageMatched() ? input : [&] {
+    const ChartReportInput shownInput = program_.settings().languageMatched() ? input : [&] {
         ChartReportInput hrv = input;
-        const MainWindowTexts& t = allMainWindowTexts();
+        const MainWindowTexts t = allMainWindowTexts();
         for (int h = 0; h < 12; ++h)
             hrv.houseTitles[h] = text(t.houseTitle[h]);
         hrv.houseWord = text(t.houseWord);
@@ -384,7 +360,7 @@ void JournalWindow::renderChart()
 void JournalWindow::renderCave()
 {
     const JournalEntry& e = *shown_;
-    const ReadingDatabase* db = readingDatabase();
+    const ReadingDatabase* db = program_.database();
     if (db && e.caveAnswer >= 1 && e.caveAnswer <= CaveReading::kTexts)
         caveText_ = db->query(CaveReading::textQuery(e.caveNumber, e.caveAnswer))
                         .text(CaveReading::textColumn(e.caveAnswer));
@@ -392,14 +368,14 @@ void JournalWindow::renderCave()
     const QString caption = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
                             FigureTable::name(code, language_) + QLatin1Char(')');
     chart_->setHtml(entryHeading(e) +
-                    figureRow(code, caption, texts_->answer.arg(e.caveAnswer), caveText_) +
+                    figureRow(code, caption, texts_.answer.arg(e.caveAnswer), caveText_) +
                     QStringLiteral("</table>"));
 }
 
 QString JournalWindow::entryHeading(const JournalEntry& e) const
 {
     const QString question =
-        e.question && !e.question->isEmpty() ? shownQuestion(*e.question) : texts_->noQuestion;
+        e.question && !e.question->isEmpty() ? shownQuestion(*e.question) : texts_.noQuestion;
     return QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
         .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
              question.toHtmlEscaped());
@@ -407,15 +383,16 @@ QString JournalWindow::entryHeading(const JournalEntry& e) const
 
 QString JournalWindow::modeName(const JournalEntry& entry) const
 {
-    return readingName(*texts_, entry);
+    return readingName(texts_, entry);
 }
 
-ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<QString, 15>& texts)
+ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<QString, 15>& texts,
+                                    const Settings& settings)
 {
     // As the main window reads them: its texts of the language, the design titles when the
     // language matches none.
-    const QString& language = shared().languageCode;
-    const MainWindowTexts& held = mainWindowTexts();
+    const QString& language = settings.languageCode();
+    const MainWindowTexts held = mainWindowTexts(settings.languageMatched());
     const MainWindowTexts& captions = held;
     ChartReportInput input;
     input.codes = entry.codes;
@@ -426,7 +403,7 @@ ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<
         input.houseTitles[h - 1] = text(held.houseTitle[h - 1]);
     input.houseWord = text(held.houseWord);
     input.languageCode = language;
-    input.sharedFace = shared().sharedFont.font.family();
+    input.sharedFace = settings.sharedFont().family();
     return input;
 }
 
@@ -437,22 +414,23 @@ void JournalWindow::openReport()
     QPointer<DocumentWindow> document = program_.documentWindow();
     const JournalEntry& e = *shown_;
     const QString answer = shownQuestion(e.question.value_or(QString()));
-    const QString date = shortDate(shared().languageCode, e.when.date());
+    const QString date = shortDate(program_.settings().languageCode(), e.when.date());
     if (e.kind == JournalEntry::Kind::Cave) {
         // The figure as the cave reads it: from the code its table holds for the number.
         CaveSketch sketch;
-        if (const ReadingDatabase* db = readingDatabase())
+        if (const ReadingDatabase* db = program_.database())
             sketch.sketchFigure(
                 db->query(CaveReading::codeQuery(e.caveNumber)).field(QStringLiteral("id")).toInt(),
-                shared().languageCode);
+                program_.settings().languageCode());
         writeCaveReport(*document, answer, date, sketch, caveText_);
     } else {
         document->setInsertionSize(12);
         FigureSketch sketch;
-        ChartReportInput input = journalReportInput(e, houseTexts_);
+        ChartReportInput input = journalReportInput(e, houseTexts_, program_.settings());
         if (const std::optional<int> house = analysedHouse()) {
-            input.analysis = analysistext::reportText(e.codes, *house, shared().languageCode);
-            input.shield = ShieldWidget::reportPicture(e.codes, *house, shared().languageCode);
+            input.analysis = analysistext::reportText(e.codes, *house, program_.settings().languageCode());
+            input.shield = ShieldWidget::reportPicture(e.codes, *house, program_.settings().languageCode(),
+                                                       program_.settings().figureColour());
         }
         writeChartReport(*document, input, answer, date, sketch);
     }
@@ -462,7 +440,7 @@ void JournalWindow::openReport()
 std::optional<int> JournalWindow::analysedHouse() const
 {
     // The analysis may have changed it since the entry was read.
-    Journal* journal = programjournal::journal();
+    Journal* journal = program_.journal().journal();
     if (!shown_ || !journal) return std::nullopt;
     const std::optional<JournalEntry> now = journal->entry(shown_->id);
     return now ? now->analysedHouse : shown_->analysedHouse;
@@ -470,7 +448,7 @@ std::optional<int> JournalWindow::analysedHouse() const
 
 void JournalWindow::reportWithAnalysis(qint64 entry)
 {
-    Journal* journal = programjournal::journal();
+    Journal* journal = program_.journal().journal();
     if (!journal) return;
     if (!shown_ || shown_->id != entry) {
         const int row = model_->rowOf(entry);
@@ -479,7 +457,7 @@ void JournalWindow::reportWithAnalysis(qint64 entry)
     }
     if (!shown_ || shown_->kind != JournalEntry::Kind::Chart) return;
     const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"),
-                                                      text(mainWindowTexts().questionPrompt));
+                                                      mainWindowTexts(program_.settings().languageMatched()).questionPrompt);
     {
         const QScopedValueRollback<bool> own(changing_, true);
         journal->setQuestion(entry, answer);
@@ -492,10 +470,10 @@ void JournalWindow::reportWithAnalysis(qint64 entry)
 
 bool JournalWindow::saveNote()
 {
-    if (!shown_ || !programjournal::journal()) return false;
+    if (!shown_ || !program_.journal().journal()) return false;
     QString reason;
     if (!writeNote(&reason)) {
-        QMessageBox::warning(this, windowTitle(), texts_->noteNotSaved.arg(reason));
+        QMessageBox::warning(this, windowTitle(), texts_.noteNotSaved.arg(reason));
         return false;
     }
     return true;
@@ -503,9 +481,9 @@ bool JournalWindow::saveNote()
 
 bool JournalWindow::writeNote(QString* reason)
 {
-    Journal* journal = programjournal::journal();
+    Journal* journal = program_.journal().journal();
     if (!journal) {
-        *reason = texts_->noJournal;
+        *reason = texts_.noJournal;
         return false;
     }
     const QString note = note_->toPlainText();
@@ -544,9 +522,9 @@ void JournalWindow::saveNoteIfChanged()
 
 void JournalWindow::deleteShown()
 {
-    Journal* journal = programjournal::journal();
+    Journal* journal = program_.journal().journal();
     if (!shown_ || !journal) return;
-    const QString question = texts_->deleteQuestion;
+    const QString question = texts_.deleteQuestion;
     if (!program_.dialogs().confirm(this, windowTitle(), question) || !shown_) return;
     const qint64 id = shown_->id;
     bool removed = false;
@@ -627,7 +605,7 @@ void JournalWindow::closeEvent(QCloseEvent* event)
         if (!file.isEmpty()) {
             // The window goes, so the message has none for a parent.
             program_.dialogs().tell(nullptr, windowTitle(),
-                                    texts_->noteKeptInFile.arg(QDir::toNativeSeparators(file)));
+                                    texts_.noteKeptInFile.arg(QDir::toNativeSeparators(file)));
             shown_->note = note;
             refusedAtClose_.reset();
             QMainWindow::closeEvent(event);
@@ -635,7 +613,7 @@ void JournalWindow::closeEvent(QCloseEvent* event)
         }
     }
     refusedAtClose_ = note;
-    program_.dialogs().tell(this, windowTitle(), texts_->noteStaysOpen.arg(reason));
+    program_.dialogs().tell(this, windowTitle(), texts_.noteStaysOpen.arg(reason));
     event->ignore();
 }
 

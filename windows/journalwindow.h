@@ -7,6 +7,9 @@
 #include "journal.h"
 
 #include <QMainWindow>
+#include <QString>
+
+#include <array>
 #include <QPointer>
 
 #include <functional>
@@ -23,6 +26,7 @@ namespace orvinel
 
 class JournalModel;
 class Program;
+class Settings;
 struct ChartReportInput;
 
 // The reading journal: the recorded readings newest first; the chosen one shows its chart
@@ -60,8 +64,27 @@ public:
     // Reads the list again, keeping the entry shown.
     void reload();
 
-    struct Texts;
-    static const Texts& textsInForce();
+    struct Texts {
+        QString caption;
+        std::array<QString, 4> columns; // date, reading, question, judge
+        std::array<QString, 3> modes;   // the three readings
+        QString cave;
+        QString noQuestion;
+        QString report;
+        QString analysis;
+        QString saveNote;
+        QString remove;
+        QString note;
+        QString deleteQuestion;
+        QString empty;
+        QString noteNotSaved;   // %1 why
+        QString noteStaysOpen;  // %1 why
+        QString noteKeptInFile; // %1 the file
+        QString noJournal;
+        QString answer; // the cave's answer number: %1
+        QString byHand; // a reading whose chart the user cast by hand: %1 the reading
+    };
+    static Texts textsInForce();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +105,7 @@ private:
     QString entryHeading(const JournalEntry& entry) const; // date, reading, question
 
     Program& program_;
-    const Texts* texts_;
+    Texts texts_;
     QString language_; // for the window's own texts and names: the one in force, else Croatian
     JournalModel* model_ = nullptr;
     QPointer<Journal> followed_;
@@ -106,6 +129,7 @@ private:
 // The chart report's input for a recorded chart, as the main window would read it off its
 // chart in the language in force: the same headings, titles and house word.
 ChartReportInput journalReportInput(const JournalEntry& entry,
-                                    const std::array<QString, 15>& texts);
+                                    const std::array<QString, 15>& texts,
+                                    const Settings& settings);
 
 } // namespace orvinel

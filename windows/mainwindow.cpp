@@ -24,14 +24,12 @@
 #include "picturefile.h"
 #include "placement.h"
 #include "program.h"
-#include "programfolder.h"
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
 #include "resize.h"
-#include "settingsstore.h"
 #include "settingswindow.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "shieldwidget.h"
 #include "twips.h"
 #include "userdialogs.h"
@@ -92,15 +90,15 @@ const char* languageAction(const QString& code)
     return action ? *action : "";
 }
 
-QString programFile(const QString& name)
+QString programFile(const Program& program, const QString& name)
 {
-    return ReadingDatabase::pathIn(startup::programFolder(), name);
+    return ReadingDatabase::pathIn(program.folder(), name);
 }
 
 } // namespace
 
 MainWindow::MainWindow(Program& program, QWidget* parent)
-    : QMainWindow(parent), program_(program), board_(shared().languageCode),
+    : QMainWindow(parent), program_(program), board_(program_.settings().languageCode()),
       revealInterval_(kDefaultRevealInterval), question_(program.recorder())
 {
     setObjectName(QStringLiteral("geomancija"));
@@ -119,15 +117,14 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     connect(&revealTimer_, &QTimer::timeout, this, &MainWindow::revealTick);
 
     // Load steps.
-    RandomSource::instance().seedFromTimeOfDay();
+    program_.random().seedFromTimeOfDay();
     applyTexts();
     resize::scaleToScreen(picture_, controls(), 800, 600);
     buildKeyboard();
     // German and Croatian captions are long; on a small screen every entry still shows.
     fitMenuBar(menuBar(), picture_->width());
-    revealInterval_ = revealIntervalFromText(SettingsStore::read(QStringLiteral("interval")));
-    shared().revealInterval = revealInterval_;
-    croatianAction_->setVisible(QFileInfo::exists(programFile(QStringLiteral("geom.db"))));
+    revealInterval_ = program_.settings().revealInterval();
+    croatianAction_->setVisible(QFileInfo::exists(programFile(program_, QStringLiteral("geom.db"))));
 
     placement::topLeft(this);
 }
@@ -271,7 +268,7 @@ void MainWindow::buildKeyboard()
     }
     parts.titles = {leftWitnessTitle_, rightWitnessTitle_, judgeTitle_};
     access_ = new ChartAccess(board_, parts, this);
-    access_->setTexts(texts_);
+    access_->setTexts(&texts_);
     new FocusRing(picture_);
 
     // Tab follows the screen: the picture buttons left to right, the reading buttons top to
@@ -333,7 +330,7 @@ void MainWindow::buildMenus()
     auto* languages = new QActionGroup(languageMenu_);
     for (QAction* a : {englishAction_, germanAction_, croatianAction_}) {
         a->setCheckable(true);
-        a->setChecked(a->objectName() == QLatin1String(languageAction(shared().languageCode)));
+        a->setChecked(a->objectName() == QLatin1String(languageAction(program_.settings().languageCode())));
         languages->addAction(a);
     }
     settingsAction_ = command("mnuSett", [this] { openWindow(program_.settingsWindow(), true); });
@@ -358,10 +355,10 @@ void MainWindow::buildMenus()
 void MainWindow::applyTexts()
 {
     // With no match the window keeps its design texts and holds no texts for others.
-    texts_ = &mainWindowTexts();
-    const MainWindowTexts& t = *texts_;
+    texts_ = mainWindowTexts(program_.settings().languageMatched());
+    const MainWindowTexts& t = texts_;
 
-    auto caption = [](QAbstractButton* b, const char* s) {
+    auto caption = [](QAbstractButton* b, const QString& s) {
         b->setText(text(s));
         b->setAccessibleName(text(s));
     };
@@ -375,13 +372,13 @@ void MainWindow::applyTexts()
     viewerAction_->setText(text(t.mnuview));
     documentAction_->setText(text(t.mnuviewdok));
     saveAction_->setText(text(t.saveAction));
-    analysisAction_->setText(AnalysisWindow::menuCaption(shared().languageCode));
+    analysisAction_->setText(AnalysisWindow::menuCaption(program_.settings().languageCode()));
     languageMenu_->setTitle(text(t.mnuJezik));
     settingsAction_->setText(text(t.mnuSett));
     helpAction_->setText(text(t.mnuHelp));
     exitAction_->setText(text(t.mnuExit));
-    journalAction_->setText(programjournal::caption());
-    handCastAction_->setText(HandCastWindow::menuCaption(shared().languageCode));
+    journalAction_->setText(ProgramJournal::caption());
+    handCastAction_->setText(HandCastWindow::menuCaption(program_.settings().languageCode()));
 
     caveButton_->setToolTip(text(t.tipAsk));
     readingButtons_[0]->setToolTip(text(t.tipAsk));
@@ -390,7 +387,8 @@ void MainWindow::applyTexts()
     leftWitnessTitle_->setToolTip(text(t.tipLijevi));
     rightWitnessTitle_->setToolTip(text(t.tipDesni));
     judgeTitle_->setToolTip(text(t.tipSudac));
-    const char* imageTips[4] = {t.tipImage1, "Info", t.tipImage3, t.tipImage4};
+    const QString imageTips[4] = {t.tipImage1, QStringLiteral("Info"), t.tipImage3,
+                                  t.tipImage4};
     for (int i = 0; i < 4; ++i) {
         pictureButtons_[i]->setToolTip(text(imageTips[i]));
         pictureButtons_[i]->setAccessibleName(text(imageTips[i]));
@@ -399,7 +397,7 @@ void MainWindow::applyTexts()
         signAreas_[h]->setToolTip(text(t.infozoD[h]));
         signAreas_[h]->setAccessibleName(text(t.infozoD[h]));
     }
-    fontAction_->setVisible(language() == Language::Croatian);
+    fontAction_->setVisible(program_.settings().language() == Language::Croatian);
 }
 
 QWidget* MainWindow::houseArea(int house) const
@@ -483,7 +481,7 @@ void MainWindow::syncTimer()
 void MainWindow::readingClicked(int index)
 {
     showChart(static_cast<ReadingMode>(index),
-              casting::houseCodes(casting::castChart(RandomSource::instance())), false);
+              casting::houseCodes(casting::castChart(program_.random())), false);
 }
 
 bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand)
@@ -492,7 +490,7 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     // nothing and leaves the buttons for another try.
     QString reason;
     if (!loadHouseTexts(mode, codes, &reason)) {
-        const ReadingDatabase* db = readingDatabase();
+        const ReadingDatabase* db = program_.database();
         program_.dialogs().tell(
             this, QStringLiteral("Orvinel"),
             tr("Čitanje nije moguće: njegovi se tekstovi ne mogu pročitati iz datoteke %1.\n%2\n\n"
@@ -517,9 +515,9 @@ bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 1
                                 QString* reason)
 {
     std::array<Recordset, 15> sets;
-    if (!readHouseReadings(readingDatabase(), mode, codes, &sets, reason)) return false;
+    if (!readHouseReadings(program_.database(), mode, codes, &sets, reason)) return false;
     for (int h = 1; h <= 15; ++h) {
-        houseRecordsets()[h - 1] = sets[h - 1];
+        program_.houseRecordsets()[h - 1] = sets[h - 1];
         houseTexts_[h - 1]->setPlainText(sets[h - 1].text(QStringLiteral("kuca%1").arg(h)));
     }
     return true;
@@ -527,7 +525,7 @@ bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 1
 
 void MainWindow::drawHouse(int house)
 {
-    board_.drawHouse(house, houseCodes_[house - 1], shared().figureColourValue());
+    board_.drawHouse(house, houseCodes_[house - 1], program_.settings().figureColourValue());
 }
 
 void MainWindow::revealTick()
@@ -541,7 +539,7 @@ void MainWindow::revealTick()
 void MainWindow::revealFinished()
 {
     access_->revealFinished();
-    const ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode, int(mode_),
+    const ChartRevealed chart{QDateTime::currentDateTime(), program_.settings().languageCode(), int(mode_),
                               houseCodes_, byHand_};
     if (ReadingRecorder* recorder = program_.recorder())
         question_.recorded(recorder->chartRevealed(chart));
@@ -587,7 +585,7 @@ void MainWindow::writeReport()
     program_.stopIntroMusic();
     program_.closeIntro();
     document->setInsertionSize(12);
-    const QString prompt = text(texts_->questionPrompt);
+    const QString prompt = text(texts_.questionPrompt);
     const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt);
     question_.given(answer);
 
@@ -598,16 +596,18 @@ void MainWindow::writeReport()
     input.centreTitles = {leftWitnessTitle_->text(), rightWitnessTitle_->text(),
                           judgeTitle_->text()};
     for (int h = 1; h <= 12; ++h)
-        input.houseTitles[h - 1] = text(texts_->houseTitle[h - 1]);
-    input.houseWord = text(texts_->houseWord);
-    input.languageCode = shared().languageCode;
-    input.sharedFace = shared().sharedFont.font.family();
+        input.houseTitles[h - 1] = text(texts_.houseTitle[h - 1]);
+    input.houseWord = text(texts_.houseWord);
+    input.languageCode = program_.settings().languageCode();
+    input.sharedFace = program_.settings().sharedFont().family();
     if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0) {
-        input.analysis = analysistext::reportText(houseCodes_, quesited, shared().languageCode);
-        input.shield = ShieldWidget::reportPicture(houseCodes_, quesited, shared().languageCode);
+        input.analysis = analysistext::reportText(houseCodes_, quesited, program_.settings().languageCode());
+        input.shield = ShieldWidget::reportPicture(houseCodes_, quesited,
+                                                   program_.settings().languageCode(),
+                                                   program_.settings().figureColour());
     }
     writeChartReport(*document, input, answer,
-                     shortDate(shared().languageCode, QDate::currentDate()), sketch_);
+                     shortDate(program_.settings().languageCode(), QDate::currentDate()), sketch_);
     program_.openFrom(this, document);
 }
 
@@ -627,16 +627,16 @@ void MainWindow::openWindow(QWidget* window, bool stopMusic)
 void MainWindow::changeLanguage(const QString& code)
 {
     if (languageFromCode(code) != Language::Croatian &&
-        !QFileInfo::exists(programFile(ReadingDatabase::fileNameFor(code)))) {
+        !QFileInfo::exists(programFile(program_, ReadingDatabase::fileNameFor(code)))) {
         QMessageBox::information(this, QStringLiteral("Orvinel"),
-                                 text(texts_->missingDatabaseMessage));
+                                 text(texts_.missingDatabaseMessage));
         // The menu moved its check mark to the refused entry; it goes back.
         for (QAction* a : {englishAction_, germanAction_, croatianAction_})
-            a->setChecked(a->objectName() == QLatin1String(languageAction(shared().languageCode)));
+            a->setChecked(a->objectName() == QLatin1String(languageAction(program_.settings().languageCode())));
         return;
     }
-    SettingsStore::write(QStringLiteral("jezik"), code);
-    setLanguage(code);
+    program_.settings().setLanguageCode(code);
+    program_.setLanguage(code);
     // The program starts over in the new language; it must not end in between.
     const bool quitOnClose = QGuiApplication::quitOnLastWindowClosed();
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -652,7 +652,7 @@ void MainWindow::fontFix()
     for (QLabel* l : nameLabels_) {
         QFont font =
             l->property("baseFont").isValid() ? l->property("baseFont").value<QFont>() : l->font();
-        font.setFamily(shared().sharedFont.font.family());
+        font.setFamily(program_.settings().sharedFont().family());
         l->setProperty("baseFont", font);
     }
     for (int h = 1; h <= 15; ++h)
@@ -660,7 +660,7 @@ void MainWindow::fontFix()
     // The face often is the one the names already had: the user learns what the entry did.
     program_.dialogs().tell(
         this, QStringLiteral("Orvinel"),
-        tr("Imena figura sada se pišu fontom \"%1\".").arg(shared().sharedFont.font.family()));
+        tr("Imena figura sada se pišu fontom \"%1\".").arg(program_.settings().sharedFont().family()));
 }
 
 void MainWindow::exitProgram()

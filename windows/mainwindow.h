@@ -60,7 +60,7 @@ public:
     int revealInterval() const { return revealInterval_; }
     const QTimer& revealTimer() const { return revealTimer_; }
     // The held texts of the language in force (empty entries when it matches no code).
-    const MainWindowTexts& texts() const { return *texts_; }
+    const MainWindowTexts& texts() const { return texts_; }
     QAction* saveAction() const { return saveAction_; }
     // Analysis: the chart-analysis window for the chart on the window, once its texts are shown.
     QAction* analysisAction() const { return analysisAction_; }
@@ -112,7 +112,7 @@ private:
     bool leaving_ = false; // closed for a language change: the program goes on
     int revealInterval_;
     QTimer revealTimer_;
-    const MainWindowTexts* texts_;
+    MainWindowTexts texts_;
     PendingQuestion question_; // the journal's entry of the chart on the window
 
     ChartPicture* picture_ = nullptr;

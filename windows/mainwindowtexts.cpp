@@ -4,12 +4,9 @@
 
 #include "mainwindowtexts.h"
 
-#include "languagelayer.h"
 
 #include <QCoreApplication>
 
-#include <list>
-#include <map>
 
 namespace orvinel
 {
@@ -17,20 +14,17 @@ namespace orvinel
 namespace
 {
 
-// The texts of one language, with the UTF-8 they point into.
-struct Made {
-    std::list<QByteArray> utf8;
-    MainWindowTexts texts{};
-};
+QString translated(const char* source)
+{
+    return QCoreApplication::translate("orvinel::MainWindow", source);
+}
+
+} // namespace
 
 // The Croatian captions are the source strings; German and English come from the .ts files.
-void translate(Made& made)
+MainWindowTexts allMainWindowTexts()
 {
-    auto translated = [&made](const char* source) {
-        made.utf8.push_back(QCoreApplication::translate("orvinel::MainWindow", source).toUtf8());
-        return made.utf8.back().constData();
-    };
-    MainWindowTexts& t = made.texts;
+    MainWindowTexts t;
     t.command1 = translated(QT_TRANSLATE_NOOP("orvinel::MainWindow",
                                               "Postavljam pitanje i zavirujem u zmajevu spilju"));
     t.command3[0] = translated(
@@ -106,31 +100,19 @@ void translate(Made& made)
     t.houseTitle[9] = translated(QT_TRANSLATE_NOOP("orvinel::MainWindow", "Jarac (Druga majka)"));
     t.houseTitle[10] = translated(QT_TRANSLATE_NOOP("orvinel::MainWindow", "Vodenjak (Druga kći)"));
     t.houseTitle[11] = translated(QT_TRANSLATE_NOOP("orvinel::MainWindow", "Ribe (Drugi nećak)"));
+    return t;
 }
 
-} // namespace
-
-const MainWindowTexts& allMainWindowTexts()
+MainWindowTexts mainWindowTexts(bool languageMatched)
 {
-    static std::map<Language, Made> made;
-    const Language now = language();
-    if (!made.count(now)) translate(made[now]);
-    return made[now].texts;
-}
-
-const MainWindowTexts& mainWindowTexts()
-{
-    if (languageMatched()) return allMainWindowTexts();
+    MainWindowTexts t = allMainWindowTexts();
+    if (languageMatched) return t;
     // As designed: the Croatian captions and image tooltips, nothing else.
-    static const MainWindowTexts design = [] {
-        MainWindowTexts t = allMainWindowTexts();
-        t.tipAsk = t.tipProblem = t.tipLijevi = t.tipDesni = t.tipSudac = nullptr;
-        t.infozoD = {};
-        t.missingDatabaseMessage = t.houseWord = t.questionPrompt = nullptr;
-        t.houseTitle = {};
-        return t;
-    }();
-    return design;
+    t.tipAsk = t.tipProblem = t.tipLijevi = t.tipDesni = t.tipSudac = QString();
+    t.infozoD = {};
+    t.missingDatabaseMessage = t.houseWord = t.questionPrompt = QString();
+    t.houseTitle = {};
+    return t;
 }
 
 } // namespace orvinel

@@ -11,49 +11,49 @@
 namespace orvinel
 {
 
-// Everything the main window says, in one language (UTF-8). Empty entries are not set.
+// Everything the main window says, in the language in force. Empty entries are not set.
 struct MainWindowTexts {
-    const char* command1;
-    std::array<const char*, 3> command3;
-    const char* lijeviSvjedok;
-    const char* desnisvjedok;
-    const char* lblSudac;
+    QString command1;
+    std::array<QString, 3> command3;
+    QString lijeviSvjedok;
+    QString desnisvjedok;
+    QString lblSudac;
     // menu bar
-    const char* mnGeom;
-    const char* mnuview;
-    const char* mnuviewdok;
-    const char* saveAction;
-    const char* mnuJezik;
-    const char* mnuSett;
-    const char* mnuHelp;
-    const char* mnuExit;
+    QString mnGeom;
+    QString mnuview;
+    QString mnuviewdok;
+    QString saveAction;
+    QString mnuJezik;
+    QString mnuSett;
+    QString mnuHelp;
+    QString mnuExit;
     // tooltips
-    const char* tipAsk;     // Command1, Command3(0), Command3(1)
-    const char* tipProblem; // Command3(2)
-    const char* tipLijevi;
-    const char* tipDesni;
-    const char* tipSudac;
-    const char* tipImage1;
-    const char* tipImage3;
-    const char* tipImage4;
-    std::array<const char*, 12> infozoD;
+    QString tipAsk;     // Command1, Command3(0), Command3(1)
+    QString tipProblem; // Command3(2)
+    QString tipLijevi;
+    QString tipDesni;
+    QString tipSudac;
+    QString tipImage1;
+    QString tipImage3;
+    QString tipImage4;
+    std::array<QString, 12> infozoD;
     // held for others
-    const char* missingDatabaseMessage;
-    const char* houseWord;
-    const char* questionPrompt;
-    std::array<const char*, 12> houseTitle;
+    QString missingDatabaseMessage;
+    QString houseWord;
+    QString questionPrompt;
+    std::array<QString, 12> houseTitle;
 };
 
-// The main window's texts in the language in force. When the language matches none: the
-// texts the window is designed with, the Croatian captions and nothing else.
-const MainWindowTexts& mainWindowTexts();
-
 // Every text of the language in force; the Croatian ones when the language matches none.
-const MainWindowTexts& allMainWindowTexts();
+MainWindowTexts allMainWindowTexts();
 
-inline QString text(const char* t)
+// The main window's texts: when the language matches none, the texts the window is designed
+// with, the Croatian captions and nothing else.
+MainWindowTexts mainWindowTexts(bool languageMatched);
+
+inline QString text(const QString& t)
 {
-    return t ? QString::fromUtf8(t) : QString();
+    return t;
 }
 
 } // namespace orvinel

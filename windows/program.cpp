@@ -21,12 +21,12 @@
 #include "figureviewer.h"
 #include "readingdatabase.h"
 #include "documentwindow.h"
-#include "sharedvalues.h"
 #include "usercopy.h"
 #include "windowkeys.h"
 #include "cavewindow.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QTextEdit>
@@ -48,9 +48,35 @@ Program::~Program()
     delete main_.data();
 }
 
+bool Program::setLanguage(const QString& code)
+{
+    settings_.holdLanguageCode(code);
+    return languages_.install(code);
+}
+
+QString Program::folder() const
+{
+    return folder_.isEmpty() ? QCoreApplication::applicationDirPath() : folder_;
+}
+
+ReadingDatabase* Program::writableDatabase(QString* reason)
+{
+    return usercopy::writableReadingDatabase(database_, reason);
+}
+
+void Program::releaseAllRecordsets()
+{
+    sharedRecordset_.release();
+    for (Recordset& set : houseRecordsets_)
+        set.release();
+}
+
 void Program::start()
 {
-    startup::readSettings();
+    settings_.load(folder());
+    // The program's texts and Qt's stock buttons in the language; a missing translation of
+    // Qt's leaves those in English and changes nothing else.
+    languages_.install(settings_.languageCode());
     if (options_.intro)
         showIntro();
     else if (openReadingDatabaseOrQuit())
@@ -59,13 +85,17 @@ void Program::start()
 
 bool Program::openReadingDatabaseOrQuit()
 {
-    return startup::openReadingDatabaseOrQuit();
+    auto db = startup::openReadingDatabase(dialogs_, folder(), settings_.languageCode(),
+                                           &toldFallback_);
+    if (!db) return false;
+    database_ = std::move(db);
+    return true;
 }
 
 void Program::showIntro()
 {
     closeIntro();
-    auto* intro = new IntroWindow;
+    auto* intro = new IntroWindow({random(), introMusicTicks_, folder()});
     intro->setAttribute(Qt::WA_DeleteOnClose);
     setIntro(intro);
     // The database opens once the first frame is up, so start-up shows something at once.
@@ -134,12 +164,11 @@ template <class T, class Make> T* Program::obtain(Make make)
 
 DocumentWindow* Program::documentWindow()
 {
-    return obtain<DocumentWindow>([] {
+    return obtain<DocumentWindow>([this] {
         // The file dialogs start in the program folder only where the program writes there.
-        const QString folder = usercopy::writesInPlace(startup::programFolder())
-                                   ? startup::programFolder()
-                                   : usercopy::documentsFolder();
-        return new DocumentWindow({shared().sharedFont.font, folder});
+        const QString folder =
+            usercopy::writesInPlace(this->folder()) ? this->folder() : usercopy::documentsFolder();
+        return new DocumentWindow({settings_.sharedFont(), folder});
     });
 }
 
@@ -155,17 +184,17 @@ FigureViewer* Program::viewer()
 
 SettingsWindow* Program::settingsWindow()
 {
-    return obtain<SettingsWindow>([] { return new SettingsWindow; });
+    return obtain<SettingsWindow>([this] { return new SettingsWindow(settings_); });
 }
 
 HelpWindow* Program::helpWindow()
 {
-    return obtain<HelpWindow>([] { return new HelpWindow; });
+    return obtain<HelpWindow>([this] { return new HelpWindow(*this); });
 }
 
 ContactWindow* Program::contactWindow()
 {
-    return obtain<ContactWindow>([this] { return new ContactWindow(dialogs_); });
+    return obtain<ContactWindow>([this] { return new ContactWindow(dialogs_, settings_); });
 }
 
 AllFiguresWindow* Program::allFiguresWindow()
@@ -212,7 +241,7 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
 {
     // The chart stays in view: the window opens beside it, centred on the screen.
     auto* window = obtain<AnalysisWindow>([this] {
-        auto* w = new AnalysisWindow(&dialogs_);
+        auto* w = new AnalysisWindow(&dialogs_, settings_);
         connect(w, &AnalysisWindow::reportRequested, this, &Program::reportWithAnalysis);
         connect(w, &AnalysisWindow::shown, this,
                 [this](const analysis::HouseCodes& codes, int house) {
@@ -339,7 +368,7 @@ void Program::finish()
     flushEdits();
     keepDocumentDraft();
     releaseAllRecordsets();
-    setReadingDatabase(nullptr);
+    database_.reset();
     if (main_) main_->close();
     finishing_ = false;
 }

@@ -5,13 +5,21 @@
 #pragma once
 
 #include "chartanalysis.h"
+#include "languagelayer.h"
 #include "programdialogs.h"
+#include "programjournal.h"
+#include "randomsource.h"
+#include "readingdatabase.h"
+#include "recordset.h"
+#include "settings.h"
 
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
+#include <memory>
 #include <optional>
 
 namespace orvinel
@@ -34,8 +42,9 @@ class CaveWindow;
 
 // The program's windows and their owner: start-up, the intro and the main window, and every
 // other window, created on first use (hidden) and reused while it is open. The windows reach
-// each other through it by direct calls, and receive the dialogs and the reading recorder from
-// it.
+// each other through it by direct calls, and receive from it what the program holds while it
+// runs: the settings, the dialogs, the reading database, the journal and the reading recorder,
+// the random source, and the result sets the main window, the viewer and the cave keep.
 class Program : public QObject
 {
     Q_OBJECT
@@ -52,7 +61,39 @@ public:
 
     // The user's dialogs, as long as someone is there to answer them.
     UserDialogs& dialogs() { return dialogs_; }
+    // Where the windows tell the readings; null records nothing.
     ReadingRecorder* recorder() const { return recorder_; }
+    void setRecorder(ReadingRecorder* recorder) { recorder_ = recorder; }
+    // The reading journal (opened at its first use).
+    ProgramJournal& journal() { return journal_; }
+
+    Settings& settings() { return settings_; }
+    const Settings& settings() const { return settings_; }
+    // The language in force: held in the settings (not written) and its translators installed.
+    // False when Qt's own translation could not be loaded.
+    bool setLanguage(const QString& code);
+
+    // The folder of the program file, where the reading databases and the music lie.
+    QString folder() const;
+    void setFolder(const QString& folder) { folder_ = folder; }
+
+    // The one open reading database; replaced at each load of the intro, null before.
+    ReadingDatabase* database() const { return database_.get(); }
+    void setDatabase(std::unique_ptr<ReadingDatabase> db) { database_ = std::move(db); }
+    // The database made writable (the user's copy of an installed file); null with the reason.
+    ReadingDatabase* writableDatabase(QString* reason);
+
+    RandomSource& random() { return *random_; }
+    void setRandomSource(std::unique_ptr<RandomSource> source) { random_ = std::move(source); }
+
+    // The result sets kept between castings: one per house of the main window's chart, and the
+    // one slot that the figure viewer and the dragon's cave share.
+    std::array<Recordset, 15>& houseRecordsets() { return houseRecordsets_; }
+    Recordset& sharedRecordset() { return sharedRecordset_; }
+    void releaseAllRecordsets();
+
+    // The intro's music ticks, counted over the whole run.
+    int& introMusicTicks() { return introMusicTicks_; }
 
     // Start-up: the stored settings into the shared values, then the intro (or the main
     // window). A language change runs it again.
@@ -142,6 +183,16 @@ private:
 
     ProgramDialogs dialogs_;
     ReadingRecorder* recorder_;
+    ProgramJournal journal_;
+    Settings settings_;
+    LanguageLayer languages_;
+    QString folder_;
+    QString toldFallback_; // the language file last told to have failed: told once
+    std::unique_ptr<ReadingDatabase> database_;
+    std::unique_ptr<RandomSource> random_ = std::make_unique<RandomSource>();
+    std::array<Recordset, 15> houseRecordsets_;
+    Recordset sharedRecordset_;
+    int introMusicTicks_ = 0;
     Options options_;
     QPointer<MainWindow> main_;
     QPointer<IntroWindow> intro_;

@@ -32,6 +32,12 @@ void ProgramDialogs::tell(QWidget* parent, const QString& title, const QString& 
     if (asking_) user_.tell(parent, title, message);
 }
 
+void ProgramDialogs::tellDatabaseProblem(const QString& message, const QString& details,
+                                         bool fatal)
+{
+    if (asking_) user_.tellDatabaseProblem(message, details, fatal);
+}
+
 editrescue::Choice ProgramDialogs::rescueEdit(QWidget* parent, const QString& reason, bool mayStay)
 {
     if (!asking_) return {editrescue::Choice::Keep, {}};

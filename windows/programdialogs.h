@@ -25,6 +25,7 @@ public:
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
+    void tellDatabaseProblem(const QString& message, const QString& details, bool fatal) override;
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters, QString* filter) override;

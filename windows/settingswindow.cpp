@@ -6,8 +6,7 @@
 
 #include "ovalpoint.h"
 #include "placement.h"
-#include "settingsstore.h"
-#include "sharedvalues.h"
+#include "settings.h"
 #include "twips.h"
 
 #include <QCloseEvent>
@@ -61,10 +60,10 @@ QWidget* colourMark(QWidget* parent, const char* name, const QColor& colour, con
 
 } // namespace
 
-SettingsWindow::SettingsWindow(QWidget* parent)
+SettingsWindow::SettingsWindow(Settings& settings, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      mixer_(shared().figureColourText)
+      settings_(settings), mixer_(settings.figureColourText())
 {
     setObjectName(QStringLiteral("Frmboja"));
     setFont(designFont("MS Sans Serif", false));
@@ -73,10 +72,10 @@ SettingsWindow::SettingsWindow(QWidget* parent)
 
     // Load steps.
     hiddenFields_[3]->setText(mixer_.colourText());
-    fillSamples(shared().figureColour());
+    fillSamples(settings_.figureColour());
     // Qt text is Unicode, so Label17's Croatian letters need no character set of their own.
     // A stored speed outside the bar's range is shown at the nearer end.
-    const int interval = std::clamp(shared().revealInterval, kIntervalMinimum, kIntervalMaximum);
+    const int interval = std::clamp(settings_.revealInterval(), kIntervalMinimum, kIntervalMaximum);
     speedBar_->setValue(interval);
     slowLabel_->setText(QString::number(interval));
     applyTexts();
@@ -251,13 +250,12 @@ void SettingsWindow::fillSamples(const QColor& colour)
 
 void SettingsWindow::takeColour()
 {
-    shared().figureColourText = mixer_.colourText();
-    SettingsStore::write(QStringLiteral("boja"), mixer_.colourText());
+    settings_.setFigureColourText(mixer_.colourText());
 }
 
 void SettingsWindow::speedChanged(int value)
 {
-    shared().revealInterval = value;
+    settings_.holdRevealInterval(value);
     slowLabel_->setText(QString::number(value));
     pendingInterval_ = value;
     intervalWrite_.start();
@@ -269,7 +267,8 @@ void SettingsWindow::flushInterval()
     if (!pendingInterval_) return;
     const int value = *pendingInterval_;
     pendingInterval_.reset();
-    SettingsStore::write(QStringLiteral("interval"), QString::number(value));
+    settings_.holdRevealInterval(value);
+    settings_.storeRevealInterval();
 }
 
 void SettingsWindow::closeEvent(QCloseEvent* event)

@@ -25,11 +25,14 @@ namespace orvinel
 class OvalPoint;
 
 // The settings window: mixes the colour of the figures' points and sets the casting speed.
+class Settings;
+
 class SettingsWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit SettingsWindow(QWidget* parent = nullptr);
+    // Shows and changes the program's settings.
+    explicit SettingsWindow(Settings& settings, QWidget* parent = nullptr);
     ~SettingsWindow() override;
 
     const ColourMixer& mixer() const { return mixer_; }
@@ -48,6 +51,7 @@ private:
     void speedChanged(int value);
     void fillSamples(const QColor& colour);
 
+    Settings& settings_;
     ColourMixer mixer_;
     std::optional<int> pendingInterval_;
     QTimer intervalWrite_;

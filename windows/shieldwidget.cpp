@@ -5,7 +5,6 @@
 #include "shieldwidget.h"
 
 #include "analysistext.h"
-#include "sharedvalues.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -155,7 +154,7 @@ shield::Labels ShieldWidget::labelsFor(const analysis::HouseCodes& codes,
 void ShieldWidget::setChart(const analysis::HouseCodes& codes, const analysis::ChartAnalysis& found,
                             const QString& languageCode)
 {
-    const QColor colour = shared().figureColour();
+    const QColor colour = figureColour_;
     if (codes != picture_.codes || languageCode != language_ || colour != picture_.figure)
         figures_ = QPixmap();
     language_ = languageCode;
@@ -171,13 +170,13 @@ void ShieldWidget::setChart(const analysis::HouseCodes& codes, const analysis::C
 }
 
 QImage ShieldWidget::reportPicture(const analysis::HouseCodes& codes, int quesited,
-                                   const QString& languageCode)
+                                   const QString& languageCode, const QColor& figureColour)
 {
     shield::Picture picture;
     picture.codes = codes;
     picture.found = analysis::analyse(codes, quesited);
     picture.labels = labelsFor(codes, picture.found, languageCode);
-    picture.figure = shared().figureColour();
+    picture.figure = figureColour;
     // Six inches across at 200 dots an inch.
     const QSize size(1200, int(1200 * shield::kHeight / shield::kWidth));
     QImage image(size, QImage::Format_RGB32);

@@ -25,6 +25,8 @@ public:
     void setChart(const analysis::HouseCodes& codes, const analysis::ChartAnalysis& found,
                   const QString& languageCode);
     const shield::Picture& picture() const { return picture_; }
+    // The colour the figures are drawn in (the user's setting), from the next chart on.
+    void setFigureColour(const QColor& colour) { figureColour_ = colour; }
 
     // The words of the picture in a language, for the picture kept in a file or a report too.
     static shield::Labels labelsFor(const analysis::HouseCodes& codes,
@@ -33,7 +35,7 @@ public:
     // The shield as a report carries it: the analysis for that house (0: none chosen), drawn
     // at print resolution.
     static QImage reportPicture(const analysis::HouseCodes& codes, int quesited,
-                                const QString& languageCode);
+                                const QString& languageCode, const QColor& figureColour);
     // What a reader says for the figure of house 1..15 or shield::kReconciler; empty when the
     // figure is not drawn.
     QString figureText(int house) const;
@@ -52,6 +54,7 @@ protected:
 private:
     shield::Picture picture_;
     QString language_;
+    QColor figureColour_;
     QPixmap figures_; // the figures at the current size; a new house only draws its findings
 };
 

@@ -4,15 +4,12 @@
 
 #include "startup.h"
 
-#include "languagelayer.h"
 #include "readingdatabase.h"
-#include "settingsstore.h"
-#include "sharedvalues.h"
 #include "usercopy.h"
+#include "userdialogs.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
-#include <QMessageBox>
 
 #include <memory>
 
@@ -46,74 +43,47 @@ QString problemText(ReadingDatabase::Problem problem)
     return translated(QT_TRANSLATE_NOOP("orvinel::startup", "datoteka se ne može čitati"));
 }
 
-// One sentence; what the database itself said (a check can list a hundred lines) lies behind
-// "Show Details".
-QMessageBox* problemBox(QMessageBox::Icon icon, const QString& text, const QString& file,
-                        ReadingDatabase::Problem problem, const QString& details)
+// One sentence, naming the file and why; what the database itself said (a check can list a
+// hundred lines) lies behind "Show Details".
+QString problemSentence(const char* text, const QString& file, ReadingDatabase::Problem problem)
 {
-    auto* box = new QMessageBox(icon, QStringLiteral("Orvinel"),
-                                text.arg(QDir::toNativeSeparators(file), problemText(problem)),
-                                QMessageBox::Ok);
-    box->setObjectName(QStringLiteral("databaseProblem"));
-    box->setDetailedText(details);
-    return box;
+    return translated(text).arg(QDir::toNativeSeparators(file), problemText(problem));
 }
-
-// The language's file that was last told to have failed: told once, not at every load.
-QString g_toldFallback;
 
 } // namespace
 
-void readSettings()
-{
-    auto& values = shared();
-    SettingsStore::write(QStringLiteral("pfad"), programFolder());
-
-    values.languageCode = SettingsStore::read(QStringLiteral("jezik"));
-    if (values.languageCode.isEmpty()) {
-        values.languageCode = codeOf(Language::English);
-        SettingsStore::write(QStringLiteral("jezik"), values.languageCode);
-    }
-    values.figureColourText = SettingsStore::read(QStringLiteral("boja"));
-    // The program's texts and Qt's stock buttons in the language; a missing translation of
-    // Qt's leaves those in English and changes nothing else.
-    setLanguage(values.languageCode);
-}
-
-bool openReadingDatabaseOrQuit()
+std::unique_ptr<ReadingDatabase> openReadingDatabase(UserDialogs& dialogs, const QString& folder,
+                                                     const QString& languageCode,
+                                                     QString* toldFallback)
 {
     QString file, reason;
     ReadingDatabase::Problem problem = ReadingDatabase::Problem::None;
     const QByteArray key = ReadingDatabase::configuredKey();
     auto db = ReadingDatabase::openForLanguage(
-        programFolder(), shared().languageCode, key, &file, &reason,
+        folder, languageCode, key, &file, &reason,
         [&key](const QString& installed) { return usercopy::resolve(installed, key); }, &problem);
     if (db) {
-        setReadingDatabase(std::move(db));
         // The Croatian texts stand in for a language file that could not be used; the user
         // chose another language and is told why, without holding up the start.
-        if (!file.isEmpty() && file != g_toldFallback) {
-            g_toldFallback = file;
-            QMessageBox* box = problemBox(
-                QMessageBox::Warning,
-                translated(QT_TRANSLATE_NOOP(
-                    "orvinel::startup",
-                    "Baza podataka %1 ne može se koristiti: %2. Prikazuju se hrvatski tekstovi.")),
-                file, problem, reason);
-            box->setAttribute(Qt::WA_DeleteOnClose);
-            box->setWindowModality(Qt::NonModal);
-            box->show();
+        if (!file.isEmpty() && file != *toldFallback) {
+            *toldFallback = file;
+            dialogs.tellDatabaseProblem(
+                problemSentence(QT_TRANSLATE_NOOP("orvinel::startup",
+                                                  "Baza podataka %1 ne može se koristiti: %2. "
+                                                  "Prikazuju se hrvatski tekstovi."),
+                                file, problem),
+                reason, false);
         }
-        return true;
+        return db;
     }
-    std::unique_ptr<QMessageBox> box(problemBox(
-        QMessageBox::Critical,
-        translated(QT_TRANSLATE_NOOP("orvinel::startup",
-                                     "Ne mogu otvoriti bazu podataka %1: %2. Program se zatvara.")),
-        file, problem, reason));
-    box->exec();
+    dialogs.tellDatabaseProblem(
+        problemSentence(QT_TRANSLATE_NOOP(
+                            "orvinel::startup",
+                            "Ne mogu otvoriti bazu podataka %1: %2. Program se zatvara."),
+                        file, problem),
+        reason, true);
     QCoreApplication::exit(1);
-    return false;
+    return nullptr;
 }
 
 } // namespace orvinel::startup

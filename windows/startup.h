@@ -5,20 +5,28 @@
 #pragma once
 
 #include "programfolder.h"
+#include "readingdatabase.h"
 
 #include <QString>
+
+#include <memory>
+
+namespace orvinel
+{
+class UserDialogs;
+}
 
 // Start-up's own steps; the program object runs them and then shows the intro or the main
 // window.
 namespace orvinel::startup
 {
 
-// The stored settings into the shared values: the program folder written, the language (English
-// where none is stored) and the colour read, Qt's own translations loaded.
-void readSettings();
-
-// Opens the database of the language in force as the program's one database. When even the
-// Croatian file fails, tells the user which file and why, and ends the program (status 1).
-bool openReadingDatabaseOrQuit();
+// Opens the reading database of the language from the program folder. When the Croatian file
+// stands in for the language's, tells the user why, once for each file (toldFallback keeps the
+// file last told). When even the Croatian file fails, tells the user which file and why, ends
+// the program (status 1) and gives null.
+std::unique_ptr<ReadingDatabase> openReadingDatabase(UserDialogs& dialogs, const QString& folder,
+                                                     const QString& languageCode,
+                                                     QString* toldFallback);
 
 } // namespace orvinel::startup

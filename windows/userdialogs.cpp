@@ -47,6 +47,23 @@ bool DesktopDialogs::confirm(QWidget* parent, const QString& title, const QStrin
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+void DesktopDialogs::tellDatabaseProblem(const QString& message, const QString& details,
+                                         bool fatal)
+{
+    auto* box = new QMessageBox(fatal ? QMessageBox::Critical : QMessageBox::Warning,
+                                QStringLiteral("Orvinel"), message, QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("databaseProblem"));
+    box->setDetailedText(details);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    if (fatal) {
+        box->exec();
+        return;
+    }
+    // The start goes on while the user reads it.
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
 void DesktopDialogs::tell(QWidget* parent, const QString& title, const QString& message)
 {
     // A window of its own that waits for nobody, shown once the window that wanted it is on the

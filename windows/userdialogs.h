@@ -30,6 +30,11 @@ public:
     virtual void tell(QWidget* parent, const QString& title, const QString& message) = 0;
     // What to do with an edit the database refused; Stay is offered only when mayStay.
     virtual editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) = 0;
+    // A reading database that cannot be used, said in one sentence, with what the database
+    // itself said behind "Show Details". A fatal one waits for the user (the program ends
+    // after it); the other waits for nobody.
+    virtual void tellDatabaseProblem(const QString& message, const QString& details,
+                                     bool fatal) = 0;
     // A web or mail address, handed to the desktop; false when nothing could take it.
     virtual bool openUrl(const QUrl& url) = 0;
     // A file to write, starting at suggested; empty when the user cancelled. The dialog does
@@ -43,6 +48,7 @@ public:
 class DesktopDialogs : public UserDialogs
 {
 public:
+    void tellDatabaseProblem(const QString& message, const QString& details, bool fatal) override;
     QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
