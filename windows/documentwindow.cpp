@@ -614,7 +614,7 @@ QString DocumentWindow::suggestedName(const QString& extension) const
 
 bool DocumentWindow::saveFailed(const QString& path, const QString& why)
 {
-    QMessageBox::warning(
+    dialogs().warn(
         this, windowTitle(),
         windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Datoteka %1 nije pohranjena:\n%2"))
             .arg(QDir::toNativeSeparators(path), why));
@@ -669,7 +669,7 @@ bool DocumentWindow::print(QPrinter* printer)
     printing::PrintFailure failure = printing::PrintFailure::None;
     if (printing::printDocument(textBox_->document(), printer, 1440, 1440, 1440, 1440, &failure))
         return true;
-    QMessageBox::critical(
+    dialogs().warn(
         this, windowTitle(),
         printFailureMessage(int(failure), printer ? printer->printerName() : QString()));
     return false;
@@ -680,8 +680,8 @@ bool DocumentWindow::exportToPdf(const QString& path)
     completeDocument();
     QString reason;
     if (pdfexport::write(textBox_->document(), path, &reason)) return true;
-    QMessageBox::warning(this, windowTitle(),
-                         pdfexport::failedMessage().arg(QDir::toNativeSeparators(path), reason));
+    dialogs().warn(this, windowTitle(),
+                   pdfexport::failedMessage().arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 

@@ -473,7 +473,7 @@ bool JournalWindow::saveNote()
     if (!shown_ || !program_.journal().journal()) return false;
     QString reason;
     if (!writeNote(&reason)) {
-        QMessageBox::warning(this, windowTitle(), texts_.noteNotSaved.arg(reason));
+        program_.dialogs().warn(this, windowTitle(), texts_.noteNotSaved.arg(reason));
         return false;
     }
     return true;

@@ -628,8 +628,7 @@ void MainWindow::changeLanguage(const QString& code)
 {
     if (languageFromCode(code) != Language::Croatian &&
         !QFileInfo::exists(programFile(program_, ReadingDatabase::fileNameFor(code)))) {
-        QMessageBox::information(this, QStringLiteral("Orvinel"),
-                                 text(texts_.missingDatabaseMessage));
+        program_.dialogs().warn(this, QStringLiteral("Orvinel"), texts_.missingDatabaseMessage);
         // The menu moved its check mark to the refused entry; it goes back.
         for (QAction* a : {englishAction_, germanAction_, croatianAction_})
             a->setChecked(a->objectName() == QLatin1String(languageAction(program_.settings().languageCode())));

@@ -168,7 +168,7 @@ DocumentWindow* Program::documentWindow()
         // The file dialogs start in the program folder only where the program writes there.
         const QString folder =
             usercopy::writesInPlace(this->folder()) ? this->folder() : usercopy::documentsFolder();
-        return new DocumentWindow({settings_.sharedFont(), folder});
+        return new DocumentWindow({settings_.sharedFont(), folder, &dialogs_});
     });
 }
 

@@ -32,6 +32,11 @@ void ProgramDialogs::tell(QWidget* parent, const QString& title, const QString& 
     if (asking_) user_.tell(parent, title, message);
 }
 
+void ProgramDialogs::warn(QWidget* parent, const QString& title, const QString& message)
+{
+    if (asking_) user_.warn(parent, title, message);
+}
+
 void ProgramDialogs::tellDatabaseProblem(const QString& message, const QString& details,
                                          bool fatal)
 {

@@ -24,6 +24,7 @@ public:
     QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
+    void warn(QWidget* parent, const QString& title, const QString& message) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
     void tellDatabaseProblem(const QString& message, const QString& details, bool fatal) override;
     bool openUrl(const QUrl& url) override;

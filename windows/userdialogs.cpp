@@ -47,6 +47,11 @@ bool DesktopDialogs::confirm(QWidget* parent, const QString& title, const QStrin
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+void DesktopDialogs::warn(QWidget* parent, const QString& title, const QString& message)
+{
+    QMessageBox::warning(parent, title, message);
+}
+
 void DesktopDialogs::tellDatabaseProblem(const QString& message, const QString& details,
                                          bool fatal)
 {

@@ -28,6 +28,8 @@ public:
     virtual bool confirm(QWidget* parent, const QString& title, const QString& question) = 0;
     // A message that waits for nobody.
     virtual void tell(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A warning that waits until the user has read it (the work that gave it stops there).
+    virtual void warn(QWidget* parent, const QString& title, const QString& message) = 0;
     // What to do with an edit the database refused; Stay is offered only when mayStay.
     virtual editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) = 0;
     // A reading database that cannot be used, said in one sentence, with what the database
@@ -52,6 +54,7 @@ public:
     QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
+    void warn(QWidget* parent, const QString& title, const QString& message) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
