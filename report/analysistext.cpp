@@ -30,6 +30,22 @@ QString natureKey(Nature n)
                               : QStringLiteral("mixed");
 }
 
+// The shield's nieces stand in houses 3, 12, 9 and 6 of the program's placement.
+int nieceOf(int house)
+{
+    switch (house) {
+    case 3:
+        return 1;
+    case 12:
+        return 2;
+    case 9:
+        return 3;
+    case 6:
+        return 4;
+    }
+    return 0;
+}
+
 QString leaningKey(Leaning l)
 {
     return l == Leaning::Favourable     ? QStringLiteral("favourable")
@@ -128,6 +144,28 @@ QStringList requiredKeys()
             keys << QStringLiteral("verdict %1 %2").arg(n, l);
     }
     keys << QStringLiteral("verdict good opposed") << QStringLiteral("verdict bad opposed");
+    // The judgement of the tradition: sections, findings and the sources.
+    for (const char* key :
+         {"section placement", "placement fourth-book", "section warning", "warning",
+          "section significators", "significators none self", "significators none",
+          "appearance querent", "appearance quesited", "appearance both", "section company",
+          "company simple", "company demi-simple", "company compound", "company capitular",
+          "company none", "company joined", "section aspects", "aspects need house",
+          "aspects none", "aspect sextile dexter", "aspect sextile sinister",
+          "aspect square dexter", "aspect square sinister", "aspect trine dexter",
+          "aspect trine sinister", "aspect opposition", "aspect opposition seventh",
+          "reconciler fludd", "reconciler fludd good", "reconciler fludd bad",
+          "reconciler fludd mixed", "fortune judged good", "fortune judged bad",
+          "fortune judged mixed", "path niece", "section topic", "topic chosen",
+          "topic derived", "topic house", "topic derived house", "source placement",
+          "source warning", "source perfection", "source significators", "source company",
+          "source aspects", "source court", "source reconciler", "source reconciler fludd",
+          "source fortune", "source way", "source topic"})
+        keys << QLatin1String(key);
+    for (const auto& topic : kQuestionTopics) {
+        keys << QStringLiteral("topic ") + QLatin1String(topic.key);
+        if (topic.note) keys << QStringLiteral("topic note ") + QLatin1String(topic.key);
+    }
     for (int h = 1; h <= 12; ++h)
         keys << QStringLiteral("house %1").arg(h) << QStringLiteral("fortune %1").arg(h);
     return keys;
@@ -138,10 +176,30 @@ QString houseMeaning(int house, const QString& languageCode)
     return AnalysisTexts::of(languageCode).get(QStringLiteral("house %1").arg(house));
 }
 
-QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
-                         const QString& languageCode)
+QString topicName(const QuestionTopic& topic, const QString& languageCode)
+{
+    return AnalysisTexts::of(languageCode).get(QStringLiteral("topic ") +
+                                               QLatin1String(topic.key));
+}
+
+QString topicChoice(const QuestionTopic& topic, const QString& languageCode)
 {
     const AnalysisTexts& t = AnalysisTexts::of(languageCode);
+    const QString name = topicName(topic, languageCode);
+    const QString house = QString::number(houseOf(topic));
+    if (topic.person == 1) return t.get(QStringLiteral("topic house")).arg(name, house);
+    return t.get(QStringLiteral("topic derived house"))
+        .arg(name, house, QString::number(topic.matter), QString::number(topic.person));
+}
+
+QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& result,
+                         const QString& languageCode, const QuestionTopic* topic)
+{
+    const AnalysisTexts& t = AnalysisTexts::of(languageCode);
+    // The houses as the placement reads them; a result made by hand without them reads the
+    // shield's places.
+    const HouseCodes& codes = result.houses[0] ? result.houses : shieldCodes;
+    const bool fourthBook = result.placement == HousePlacement::FourthBook;
     const QString lang = t.languageCode;
     // The figures by the names the chart and the shield give them. The German sentences set
     // each name where it stays in the nominative ("der Weiße" does not take other cases as is).
@@ -154,11 +212,45 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
         if (languageFromCode(lang) != Language::German && !m.isEmpty()) m[0] = m[0].toLower();
         return m;
     };
+    auto section = [&](const char* key, const char* source) {
+        return Section{t.get(QStringLiteral("section ") + QLatin1String(key)), {},
+                       QLatin1String(key), t.get(QStringLiteral("source ") + QLatin1String(source))};
+    };
     QVector<Section> sections;
+
+    if (fourthBook) {
+        Section placement = section("placement", "placement");
+        placement.paragraphs << t.get(QStringLiteral("placement fourth-book"))
+                                    .arg(name(codes[2]), name(codes[5]), name(codes[8]),
+                                         name(codes[11]));
+        sections << placement;
+    }
+
+    if (topic) {
+        Section question = section("topic", "topic");
+        const int house = houseOf(*topic);
+        question.paragraphs << t.get(QStringLiteral("topic chosen"))
+                                   .arg(t.get(QStringLiteral("topic ") +
+                                              QLatin1String(topic->key)),
+                                        num(house));
+        if (topic->person != 1)
+            question.paragraphs << t.get(QStringLiteral("topic derived"))
+                                       .arg(num(topic->person), num(topic->matter), num(house));
+        if (topic->note)
+            question.paragraphs << t.get(QStringLiteral("topic note ") +
+                                         QLatin1String(topic->key));
+        sections << question;
+    }
+
+    if (result.warning.present) {
+        Section warning = section("warning", "warning");
+        warning.paragraphs << t.get(QStringLiteral("warning")).arg(name(result.warning.figure));
+        sections << warning;
+    }
 
     // Perfection.
     const PerfectionResult& p = result.perfection;
-    Section perfection{t.get(QStringLiteral("section perfection")), {}};
+    Section perfection = section("perfection", "perfection");
     if (p.quesited == 0) {
         perfection.paragraphs << t.get(QStringLiteral("no choice"));
     } else {
@@ -203,9 +295,69 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
     }
     sections << perfection;
 
+    // Where the significators appear again.
+    const Significators& sig = result.significators;
+    Section significators = section("significators", "significators");
+    const bool asked = sig.quesited != 0;
+    if (sig.count == 0)
+        significators.paragraphs
+            << (asked ? t.get(QStringLiteral("significators none"))
+                            .arg(name(sig.querent), name(sig.quesited))
+                      : t.get(QStringLiteral("significators none self")).arg(name(sig.querent)));
+    for (int i = 0; i < sig.count; ++i) {
+        const Appearance& a = sig.found[i];
+        const QString key = a.querent && a.quesited ? QStringLiteral("appearance both")
+                            : a.querent             ? QStringLiteral("appearance querent")
+                                                    : QStringLiteral("appearance quesited");
+        significators.paragraphs << t.get(key).arg(name(codes[a.house - 1]), num(a.house),
+                                                   meaningOf(a.house));
+    }
+    sections << significators;
+
+    // The company of houses.
+    const Companies& cs = result.companies;
+    Section company = section("company", "company");
+    static const char* const kCompanyKeys[] = {"company none", "company simple",
+                                               "company demi-simple", "company compound",
+                                               "company capitular"};
+    for (int i = 0; i < cs.count; ++i) {
+        const Company& k = cs.pairs[i];
+        company.paragraphs << t.get(QLatin1String(kCompanyKeys[int(k.kind)]))
+                                  .arg(num(k.house), num(k.partner), name(codes[k.house - 1]),
+                                       name(codes[k.partner - 1]));
+    }
+    if (cs.joined) company.paragraphs << t.get(QStringLiteral("company joined"));
+    sections << company;
+
+    // The aspects between the significators' houses.
+    const Aspects& as = result.aspects;
+    Section aspects = section("aspects", "aspects");
+    if (p.quesited < 2) {
+        aspects.paragraphs << t.get(QStringLiteral("aspects need house"));
+    } else if (as.count == 0) {
+        aspects.paragraphs << t.get(QStringLiteral("aspects none")).arg(num(p.quesited));
+    } else {
+        static const char* const kAspectKeys[] = {"", "aspect sextile", "aspect square",
+                                                  "aspect trine", "aspect opposition"};
+        bool opposition = false;
+        for (int i = 0; i < as.count; ++i) {
+            const Aspect& a = as.found[i];
+            QString key = QLatin1String(kAspectKeys[int(a.kind)]);
+            if (a.kind == AspectKind::Opposition)
+                opposition = true;
+            else
+                key += a.dexter ? QStringLiteral(" dexter") : QStringLiteral(" sinister");
+            aspects.paragraphs << t.get(key).arg(num(a.from), name(codes[a.from - 1]),
+                                                 num(a.to), name(codes[a.to - 1]));
+        }
+        if (opposition && p.quesited == 7)
+            aspects.paragraphs << t.get(QStringLiteral("aspect opposition seventh"));
+    }
+    sections << aspects;
+
     // The court.
     const Court& c = result.court;
-    Section court{t.get(QStringLiteral("section court")), {}};
+    Section court = section("court", "court");
     court.paragraphs
         << t.get(QStringLiteral("witness past ") + natureKey(c.pastNature)).arg(name(c.past))
         << t.get(QStringLiteral("witness future ") + natureKey(c.futureNature)).arg(name(c.future))
@@ -217,8 +369,15 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
     sections << court;
 
     // The reconciler.
-    Section reconciler{t.get(QStringLiteral("section reconciler")), {}};
-    if (!c.unclear) {
+    const Reconciler& rc = result.reconciler;
+    Section reconciler = section("reconciler", rc.fludd ? "reconciler fludd" : "reconciler");
+    if (rc.fludd) {
+        reconciler.paragraphs << t.get(QStringLiteral("reconciler fludd"))
+                                         .arg(name(c.judge), name(codes[0]), name(rc.code)) +
+                                     QLatin1Char(' ') +
+                                     t.get(QStringLiteral("reconciler fludd ") +
+                                           natureKey(rc.nature));
+    } else if (!c.unclear) {
         reconciler.paragraphs << t.get(QStringLiteral("reconciler clear"));
     } else if (!result.reconciler.present) {
         reconciler.paragraphs << t.get(QStringLiteral("reconciler needs house"));
@@ -235,16 +394,17 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
 
     // The part of fortune.
     const PartOfFortune& f = result.fortune;
-    Section fortune{t.get(QStringLiteral("section fortune")), {}};
+    Section fortune = section("fortune", "fortune");
     fortune.paragraphs << t.get(QStringLiteral("fortune"))
                               .arg(num(f.points), num(f.house), meaningOf(f.house), name(f.figure))
                        << t.get(QStringLiteral("fortune %1").arg(f.house)) + QLatin1Char(' ') +
-                              t.get(QStringLiteral("fortune ") + natureKey(natureOf(f.figure)));
+                              t.get(QStringLiteral("fortune ") + natureKey(natureOf(f.figure)))
+                       << t.get(QStringLiteral("fortune judged ") + natureKey(f.judgement));
     sections << fortune;
 
     // The way of the point.
     const WayOfPoint& w = result.way;
-    Section way{t.get(QStringLiteral("section way")), {}};
+    Section way = section("way", "way");
     if (w.count == 0) {
         way.paragraphs << t.get(QStringLiteral("way none")).arg(name(c.judge));
     } else {
@@ -253,17 +413,21 @@ QVector<Section> compose(const HouseCodes& codes, const ChartAnalysis& result,
             QStringList steps;
             for (int i = 0; i < branch.length; ++i) {
                 const int h = branch.houses[i];
+                // The way climbs the shield: under the Fourth Book's placement the nieces stand
+                // in no house, and are named as nieces.
+                const int niece = fourthBook ? nieceOf(h) : 0;
                 const QString place = h == 15   ? t.get(QStringLiteral("name judge"))
                                       : h == 13 ? t.get(QStringLiteral("name past"))
                                       : h == 14 ? t.get(QStringLiteral("name future"))
+                                      : niece   ? t.get(QStringLiteral("path niece")).arg(niece)
                                                 : t.get(QStringLiteral("path house")).arg(h);
-                steps << QStringLiteral("%1 (%2)").arg(place, name(codes[h - 1]));
+                steps << QStringLiteral("%1 (%2)").arg(place, name(shieldCodes[h - 1]));
             }
             way.paragraphs << t.get(QStringLiteral("way")).arg(steps.join(QStringLiteral(" → ")));
             const int root = branch.root();
             if (root >= 1 && root <= 12)
                 way.paragraphs << t.get(QStringLiteral("way root"))
-                                      .arg(num(root), meaningOf(root), name(codes[root - 1]));
+                                      .arg(num(root), meaningOf(root), name(shieldCodes[root - 1]));
         }
         if (w.count == 2) way.paragraphs << t.get(QStringLiteral("way two"));
     }
@@ -279,14 +443,17 @@ QString plainText(const QVector<Section>& sections, const QString& languageCode)
         text += br + s.title + br;
         for (const QString& paragraph : s.paragraphs)
             text += paragraph + br;
+        if (!s.source.isEmpty()) text += s.source + br;
     }
     return text;
 }
 
-QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode)
+QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode,
+                   const analysis::Options& options, const analysis::QuestionTopic* topic)
 {
-    return plainText(compose(codes, analysis::analyse(codes, quesited), languageCode),
-                     languageCode);
+    return plainText(
+        compose(codes, analysis::analyse(codes, quesited, options), languageCode, topic),
+        languageCode);
 }
 
 } // namespace orvinel::analysistext
