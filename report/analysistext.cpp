@@ -157,7 +157,7 @@ QStringList requiredKeys()
           "reconciler fludd", "reconciler fludd good", "reconciler fludd bad",
           "reconciler fludd mixed", "fortune judged good", "fortune judged bad",
           "fortune judged mixed", "path niece", "section topic", "topic chosen",
-          "topic derived", "topic house", "topic derived house", "source placement",
+          "topic derived", "topic choice", "topic choice derived", "source placement",
           "source warning", "source perfection", "source significators", "source company",
           "source aspects", "source court", "source reconciler", "source reconciler fludd",
           "source fortune", "source way", "source topic"})
@@ -187,8 +187,8 @@ QString topicChoice(const QuestionTopic& topic, const QString& languageCode)
     const AnalysisTexts& t = AnalysisTexts::of(languageCode);
     const QString name = topicName(topic, languageCode);
     const QString house = QString::number(houseOf(topic));
-    if (topic.person == 1) return t.get(QStringLiteral("topic house")).arg(name, house);
-    return t.get(QStringLiteral("topic derived house"))
+    if (topic.person == 1) return t.get(QStringLiteral("topic choice")).arg(name, house);
+    return t.get(QStringLiteral("topic choice derived"))
         .arg(name, house, QString::number(topic.matter), QString::number(topic.person));
 }
 
@@ -322,9 +322,14 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                                                "company capitular"};
     for (int i = 0; i < cs.count; ++i) {
         const Company& k = cs.pairs[i];
-        company.paragraphs << t.get(QLatin1String(kCompanyKeys[int(k.kind)]))
-                                  .arg(num(k.house), num(k.partner), name(codes[k.house - 1]),
-                                       name(codes[k.partner - 1]));
+        const QString sentence = t.get(QLatin1String(kCompanyKeys[int(k.kind)]));
+        // Simple company names its one figure once.
+        company.paragraphs << (k.kind == CompanyKind::Simple
+                                   ? sentence.arg(num(k.house), num(k.partner),
+                                                  name(codes[k.house - 1]))
+                                   : sentence.arg(num(k.house), num(k.partner),
+                                                  name(codes[k.house - 1]),
+                                                  name(codes[k.partner - 1])));
     }
     if (cs.joined) company.paragraphs << t.get(QStringLiteral("company joined"));
     sections << company;

@@ -411,6 +411,156 @@ private slots:
         QCOMPARE(houseOf(*found), house);
     }
 
+    // Every section of every analysis ends with its source, and no placeholder is left, in
+    // each language, both placements and both reconcilers, for every house.
+    void everySectionNamesItsSource()
+    {
+        const Mothers charts[] = {kWorkedMothers, kRubeusFirst, kCaudaFirst,
+                                  {2222, 2222, 2222, 2222}, {1122, 1111, 2211, 1122},
+                                  {2112, 1221, 2212, 1221}};
+        static const QRegularExpression placeholder("%\\d");
+        for (const char* language : {"hrv", "germ", "engl"})
+            for (const Mothers& m : charts)
+                for (int option = 0; option < 4; ++option)
+                    for (int house = 0; house <= 12; ++house) {
+                        const HouseCodes codes = chartOf(m);
+                        const auto result =
+                            analyse(codes, house, placed(option & 1, option & 2));
+                        const auto sections = analysistext::compose(
+                            codes, result, language, &kQuestionTopics[21]);
+                        for (const auto& s : sections) {
+                            QVERIFY2(!s.title.isEmpty() && !s.paragraphs.isEmpty(),
+                                     qPrintable(s.key));
+                            QVERIFY2(s.source.startsWith(language == QString("engl")   ? "Source:"
+                                                         : language == QString("germ") ? "Quelle:"
+                                                                                       : "Izvor:"),
+                                     qPrintable(s.key + ": " + s.source));
+                            for (const QString& p : s.paragraphs)
+                                QVERIFY2(!p.contains(placeholder) && !p.isEmpty(),
+                                         qPrintable(s.key + ": " + p));
+                        }
+                    }
+    }
+
+    // The worked example in words, in both placements: the Fourth Book's houses are named, the
+    // significators found again, company and aspects as worked out above.
+    void workedExampleInWords_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("hrv") << "hrv";
+        QTest::newRow("germ") << "germ";
+        QTest::newRow("engl") << "engl";
+    }
+    void workedExampleInWords()
+    {
+        QFETCH(QString, language);
+        const auto& t = analysistext::AnalysisTexts::of(language);
+        auto name = [&](int code) { return FigureTable::name(FigureCode(code), language); };
+        // Inside a sentence a house's meaning starts in lower case, but in German.
+        auto meaning = [&](int house) {
+            QString m = analysistext::houseMeaning(house, language);
+            if (language != "germ") m[0] = m[0].toLower();
+            return m;
+        };
+        auto keys = [](const QVector<analysistext::Section>& sections) {
+            QStringList k;
+            for (const auto& s : sections)
+                k << s.key;
+            return k;
+        };
+        const auto ours = analysistext::compose(kWorked, analyse(kWorked, 4), language);
+        QCOMPARE(keys(ours), (QStringList{"perfection", "significators", "company", "aspects",
+                                          "court", "reconciler", "fortune", "way"}));
+        QCOMPARE(ours[1].paragraphs,
+                 (QStringList{t.get("appearance quesited")
+                                  .arg(name(2121), "6", meaning(6)),
+                              t.get("appearance quesited")
+                                  .arg(name(2121), "11", meaning(11))}));
+        QCOMPARE(ours[2].paragraphs,
+                 (QStringList{t.get("company demi-simple").arg("1", "2", name(1211), name(1212)),
+                              t.get("company none").arg("4", "3", name(2121), name(1121))}));
+        QCOMPARE(ours[3].paragraphs,
+                 (QStringList{t.get("aspect square sinister").arg("1", name(1211), "4", name(2121)),
+                              t.get("aspect sextile dexter")
+                                  .arg("1", name(1211), "11", name(2121))}));
+        QCOMPARE(ours[6].paragraphs.last(), t.get("fortune judged mixed"));
+
+        const auto theirs = analysistext::compose(kWorked, analyse(kWorked, 4, placed(true, true)),
+                                                  language);
+        QCOMPARE(theirs[0].key, QString("placement"));
+        QCOMPARE(theirs[0].paragraphs,
+                 QStringList{t.get("placement fourth-book")
+                                 .arg(name(1121), name(1122), name(2212), name(1221))});
+        QCOMPARE(theirs[2].paragraphs,
+                 QStringList{t.get("appearance quesited")
+                                 .arg(name(2121), "11", meaning(11))});
+        // Fludd's reconciler: Amissio and Puella give Tristitia.
+        QVERIFY(theirs[6].paragraphs.last().startsWith(
+            t.get("reconciler fludd").arg(name(1212), name(1211), name(2221))));
+        QCOMPARE(theirs[6].source, t.get("source reconciler fludd"));
+        QCOMPARE(theirs[7].paragraphs.last(), t.get("fortune judged bad"));
+    }
+
+    void warningComesFirst()
+    {
+        for (const auto& mothers : {kRubeusFirst, kCaudaFirst}) {
+            const HouseCodes codes = chartOf(mothers);
+            const auto sections = analysistext::compose(codes, analyse(codes, 7), "engl");
+            QCOMPARE(sections[0].key, QString("warning"));
+            QCOMPARE(sections[0].paragraphs,
+                     QStringList{analysistext::AnalysisTexts::of("engl")
+                                     .get("warning")
+                                     .arg(FigureTable::name(codes[0], "engl"))});
+        }
+        const auto none = analysistext::compose(kWorked, analyse(kWorked, 7), "engl");
+        QVERIFY(none[0].key != "warning");
+    }
+
+    // The way of the point climbs the shield: under the Fourth Book's placement the nieces it
+    // passes are named as nieces, not as the houses they hold in ours.
+    void wayNamesNiecesUnderTheFourthBook()
+    {
+        // Mothers Puella, Puer, Via, Via: the judge Fortuna minor... found by the rule itself,
+        // the first chart whose way passes the first niece (house 3 in ours).
+        HouseCodes codes{};
+        for (int bits = 0; bits < 65536 && !codes[0]; ++bits) {
+            std::array<FigureRows, 4> mothers{};
+            for (int i = 0; i < 16; ++i)
+                mothers[i / 4][i % 4] = (bits >> i) & 1 ? 2 : 1;
+            const HouseCodes c = casting::houseCodes(casting::deriveChart(mothers));
+            const WayOfPoint w = wayOfPoint(c);
+            if (w.count && w.branches[0].length >= 3 && w.branches[0].houses[2] == 3) codes = c;
+        }
+        QVERIFY(codes[0]);
+        const auto& t = analysistext::AnalysisTexts::of("engl");
+        const QString text = analysistext::reportText(codes, 0, "engl", placed(true));
+        const QString plain = analysistext::reportText(codes, 0, "engl");
+        QVERIFY2(text.contains(t.get("path niece").arg(1) + " ("), qPrintable(text));
+        QVERIFY2(plain.contains(t.get("path house").arg(3) + " ("), qPrintable(plain));
+    }
+
+    void topicInWords()
+    {
+        const auto& t = analysistext::AnalysisTexts::of("engl");
+        const QuestionTopic& friendMoney = kQuestionTopics[21];
+        QCOMPARE(QLatin1String(friendMoney.key), QLatin1String("friend money"));
+        QCOMPARE(analysistext::topicChoice(friendMoney, "engl"),
+                 QString("A friend's money: house 12 (house 2 counted from house 11)"));
+        QCOMPARE(analysistext::topicChoice(kQuestionTopics[1], "engl"),
+                 QString("Money and possessions: house 2"));
+        const auto sections =
+            analysistext::compose(kWorked, analyse(kWorked, 12), "engl", &friendMoney);
+        QCOMPARE(sections[0].key, QString("topic"));
+        QCOMPARE(sections[0].paragraphs,
+                 (QStringList{t.get("topic chosen").arg(t.get("topic friend money"), "12"),
+                              t.get("topic derived").arg("11", "2", "12")}));
+        const QuestionTopic& thief = kQuestionTopics[12];
+        QCOMPARE(QLatin1String(thief.key), QLatin1String("thief"));
+        const auto withNote = analysistext::compose(kWorked, analyse(kWorked, 7), "germ", &thief);
+        QCOMPARE(withNote[0].paragraphs.last(),
+                 analysistext::AnalysisTexts::of("germ").get("topic note thief"));
+    }
+
     void derivedHouses()
     {
         QCOMPARE(derivedHouse(11, 2), 12);
