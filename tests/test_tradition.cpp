@@ -12,12 +12,15 @@
 #include "casting.h"
 #include "chartanalysis.h"
 #include "houseplacement.h"
+#include "languagelayer.h"
 #include "questiontopics.h"
 #include "sharedvalues.h"
 #include "shieldpicture.h"
 #include "shieldwidget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -559,6 +562,73 @@ private slots:
         const auto withNote = analysistext::compose(kWorked, analyse(kWorked, 7), "germ", &thief);
         QCOMPARE(withNote[0].paragraphs.last(),
                  analysistext::AnalysisTexts::of("germ").get("topic note thief"));
+    }
+
+    // The window: the topic chooses its house, a house of one's own clears the topic, the
+    // placement moves the cadent houses, Fludd's check box makes the reconciler; each control
+    // has its accessible name.
+    void window()
+    {
+        QVERIFY(setLanguage("engl"));
+        AnalysisWindow w;
+        w.setChart(kWorked);
+        QVERIFY(!w.topicChoice()->accessibleName().isEmpty());
+        QVERIFY(!w.fluddChoice()->accessibleName().isEmpty());
+        QCOMPARE(w.topicChoice()->count(), int(kQuestionTopics.size()) + 1);
+        QCOMPARE(w.topicChoice()->itemText(22),
+                 QString("A friend's money: house 12 (house 2 counted from house 11)"));
+
+        w.chooseTopic(21); // a friend's money
+        QCOMPARE(w.chosenHouse(), 12);
+        QVERIFY(w.topic());
+        const QString text = w.analysisText()->toPlainText();
+        QVERIFY2(text.contains(analysistext::AnalysisTexts::of("engl")
+                                   .get("topic derived")
+                                   .arg("11", "2", "12")),
+                 qPrintable(text));
+        QVERIFY(text.contains(analysistext::AnalysisTexts::of("engl").get("source perfection")));
+        w.chooseHouse(7);
+        QCOMPARE(w.chosenTopic(), -1);
+        QCOMPARE(w.chosenHouse(), 7);
+
+        QCOMPARE(w.figureLabel(9)->text(), QString("9. Way"));
+        QCOMPARE(w.shield()->figureSlots().size(), 15);
+        w.setPlacement(HousePlacement::FourthBook);
+        QCOMPARE(w.options().placement, HousePlacement::FourthBook);
+        QCOMPARE(w.figureLabel(9)->text(), QString("9. White"));
+        QCOMPARE(w.figureLabel(12)->text(), QString("12. Prison"));
+        QCOMPARE(w.figureLabel(15)->text(), QString("Judge: Loss"));
+        // The nieces stand apart on the shield; the cadent houses in their own row.
+        QCOMPARE(w.shield()->figureSlots().size(), 19);
+        QCOMPARE(w.shield()->figureText(9), QString("House 9 (1 + 5): White"));
+        // The way of the point climbs from the judge through the second witness to this niece.
+        QCOMPARE(w.shield()->figureText(shield::kNiece + 3),
+                 QString("Niece 3: Way; The way of the point"));
+        QVERIFY(w.shield()->figureRect(9).top() > w.shield()->figureRect(15).top());
+
+        QVERIFY(!w.options().fluddReconciler);
+        w.fluddChoice()->setChecked(true);
+        QVERIFY(w.options().fluddReconciler);
+        QVERIFY(w.shield()->picture().found.reconciler.present);
+        QCOMPARE(w.shield()->figureText(shield::kReconciler), QString("The reconciler: Sorrow"));
+    }
+
+    // The shield names the significators found again: Acquisitio of house 4 in 6 and 11.
+    void shieldMarksTheSignificators()
+    {
+        QVERIFY(setLanguage("engl"));
+        ShieldWidget shield;
+        shield.resize(800, 640);
+        shield.setChart(kWorked, analyse(kWorked, 4), "engl");
+        QCOMPARE(shield.figureText(6), QString("House 6: Acquisition; Figure of the matter again"));
+        QVERIFY(shield.figureText(11).contains("Figure of the matter again"));
+        QVERIFY(!shield.figureText(5).contains("again"));
+        // The picture draws something where the marks go: the report's image differs from the
+        // one without a house chosen.
+        const QImage chosen = ShieldWidget::reportPicture(kWorked, 4, "engl");
+        const QImage fourth = ShieldWidget::reportPicture(kWorked, 4, "engl", placed(true));
+        QVERIFY(fourth.height() > chosen.height());
+        QCOMPARE(chosen.width(), fourth.width());
     }
 
     void derivedHouses()
