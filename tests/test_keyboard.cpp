@@ -181,8 +181,8 @@ private slots:
         QTest::newRow("contact") << 0 << QStringList{"Label1(0)", "Image2", "Label1(1)", "Image3"};
         QTest::newRow("analysis") << 1
                                   << QStringList{"AnalysisHouseChoice", "AnalysisTopicChoice",
-                                                 "AnalysisFludd", "AnalysisText",
-                                                 "AnalysisPicture", "AnalysisReport"};
+                                                 "AnalysisText", "AnalysisPicture",
+                                                 "AnalysisFludd", "AnalysisReport"};
         QTest::newRow("settings") << 2 << QStringList{"SldRot",   "SldGrün",  "SldBlau",
                                                       "VScroll1", "Command1", "cmdEnde"};
         QStringList hand{"HandByRows", "HandByDots"};

@@ -11,6 +11,7 @@
 #include "sharedvalues.h"
 #include "shieldwidget.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -91,12 +92,18 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, QWidget* parent)
     fludd_->setToolTip(tr("Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd"));
     fludd_->setAccessibleName(fludd_->text());
     fludd_->setAccessibleDescription(fludd_->toolTip());
+    // Long house meanings and topics would widen the window past small screens; the lists
+    // open as wide as they need.
+    for (QComboBox* box : {choice_, topicChoice_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(20);
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
+    }
     auto* row = new QHBoxLayout;
     row->addWidget(choiceLabel_);
-    row->addWidget(choice_, 2);
+    row->addWidget(choice_, 1);
     row->addWidget(topicLabel_);
-    row->addWidget(topicChoice_, 2);
-    row->addWidget(fludd_);
+    row->addWidget(topicChoice_, 1);
     layout->addLayout(row);
 
     text_ = new QTextBrowser(this);
@@ -132,15 +139,16 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, QWidget* parent)
     connect(save, &QShortcut::activated, this, &AnalysisWindow::savePicture);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(picture_);
+    buttons->addWidget(fludd_);
     buttons->addStretch(1);
     buttons->addWidget(report_);
     layout->addLayout(buttons);
     // Tab follows the screen: the choices left to right, the text, the bottom row.
     setTabOrder(choice_, topicChoice_);
-    setTabOrder(topicChoice_, fludd_);
-    setTabOrder(fludd_, text_);
+    setTabOrder(topicChoice_, text_);
     setTabOrder(text_, picture_);
-    setTabOrder(picture_, report_);
+    setTabOrder(picture_, fludd_);
+    setTabOrder(fludd_, report_);
 
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] {
         // A house of the user's own choosing that the topic does not lead to clears the topic.
