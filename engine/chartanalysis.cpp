@@ -336,6 +336,8 @@ Significators findSignificators(const HouseCodes& codes, int quesited)
 {
     Significators s;
     s.querent = at(codes, 1);
+    // An empty chart (no figures yet) has no significators to find again.
+    if (!FigureTable::isValid(s.querent)) return s;
     const bool other = quesited >= 2 && quesited <= 12;
     if (other) s.quesited = at(codes, quesited);
     for (int h = 2; h <= 12; ++h) {

@@ -194,6 +194,8 @@ private slots:
             << "2qt 3qt 4qt 5qt 6qt 8qt 9qt 10qt 11qt 12qt";
         QTest::newRow("self") << Mothers{2222, 2222, 2222, 2222} << false << 1
                               << "2q 3q 4q 5q 6q 7q 8q 9q 10q 11q 12q";
+        // No chart yet (the window opened before a casting): nothing is found again.
+        QTest::newRow("empty chart") << Mothers{0, 0, 0, 0} << false << 7 << "";
     }
     void significators()
     {
