@@ -217,13 +217,14 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                        QLatin1String(key), t.get(QStringLiteral("source ") + QLatin1String(source))};
     };
     QVector<Section> sections;
+    sections.reserve(11);
 
     if (fourthBook) {
         Section placement = section("placement", "placement");
         placement.paragraphs << t.get(QStringLiteral("placement fourth-book"))
                                     .arg(name(codes[2]), name(codes[5]), name(codes[8]),
                                          name(codes[11]));
-        sections << placement;
+        sections.append(std::move(placement));
     }
 
     if (topic) {
@@ -239,13 +240,13 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
         if (topic->note)
             question.paragraphs << t.get(QStringLiteral("topic note ") +
                                          QLatin1String(topic->key));
-        sections << question;
+        sections.append(std::move(question));
     }
 
     if (result.warning.present) {
         Section warning = section("warning", "warning");
         warning.paragraphs << t.get(QStringLiteral("warning")).arg(name(result.warning.figure));
-        sections << warning;
+        sections.append(std::move(warning));
     }
 
     // Perfection.
@@ -293,7 +294,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
             perfection.paragraphs << t.get(QStringLiteral("perfection ") + natureKey(p.nature));
         }
     }
-    sections << perfection;
+    sections.append(std::move(perfection));
 
     // Where the significators appear again.
     const Significators& sig = result.significators;
@@ -312,7 +313,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
         significators.paragraphs << t.get(key).arg(name(codes[a.house - 1]), num(a.house),
                                                    meaningOf(a.house));
     }
-    sections << significators;
+    sections.append(std::move(significators));
 
     // The company of houses.
     const Companies& cs = result.companies;
@@ -332,7 +333,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                                                   name(codes[k.partner - 1])));
     }
     if (cs.joined) company.paragraphs << t.get(QStringLiteral("company joined"));
-    sections << company;
+    sections.append(std::move(company));
 
     // The aspects between the significators' houses.
     const Aspects& as = result.aspects;
@@ -358,7 +359,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
         if (opposition && p.quesited == 7)
             aspects.paragraphs << t.get(QStringLiteral("aspect opposition seventh"));
     }
-    sections << aspects;
+    sections.append(std::move(aspects));
 
     // The court.
     const Court& c = result.court;
@@ -371,7 +372,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                           c.against ? QStringLiteral("opposed") : leaningKey(c.witnesses)))
                .arg(name(c.judge));
     if (c.unclear) court.paragraphs << t.get(QStringLiteral("judge unclear"));
-    sections << court;
+    sections.append(std::move(court));
 
     // The reconciler.
     const Reconciler& rc = result.reconciler;
@@ -395,7 +396,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                                      t.get(QStringLiteral("reconciler ") +
                                            natureKey(result.reconciler.nature));
     }
-    sections << reconciler;
+    sections.append(std::move(reconciler));
 
     // The part of fortune.
     const PartOfFortune& f = result.fortune;
@@ -405,7 +406,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                        << t.get(QStringLiteral("fortune %1").arg(f.house)) + QLatin1Char(' ') +
                               t.get(QStringLiteral("fortune ") + natureKey(natureOf(f.figure)))
                        << t.get(QStringLiteral("fortune judged ") + natureKey(f.judgement));
-    sections << fortune;
+    sections.append(std::move(fortune));
 
     // The way of the point.
     const WayOfPoint& w = result.way;
@@ -436,7 +437,7 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
         }
         if (w.count == 2) way.paragraphs << t.get(QStringLiteral("way two"));
     }
-    sections << way;
+    sections.append(std::move(way));
     return sections;
 }
 
