@@ -30,6 +30,34 @@ QString natureKey(Nature n)
                               : QStringLiteral("mixed");
 }
 
+// A figure's place among the sixteen by its rows (one point 0, two points 1, top row lowest);
+// -1 for anything that is not a figure.
+int figureIndex(FigureCode code)
+{
+    int index = 0;
+    for (int row = 0, c = code; row < 4; ++row, c /= 10) {
+        const int digit = c % 10;
+        if (digit != 1 && digit != 2) return -1;
+        index = index * 2 + (digit - 1);
+    }
+    return code >= 1111 && code <= 2222 ? index : -1;
+}
+
+// The sixteen names of a language ("hrv", "germ" or "engl"), made once: an analysis names
+// figures dozens of times.
+const std::array<QString, 16>& figureNames(const QString& lang)
+{
+    auto make = [](const char* code) {
+        std::array<QString, 16> names;
+        for (const auto& e : FigureTable::entries())
+            names[figureIndex(e.code)] = FigureTable::name(e.code, QLatin1String(code));
+        return names;
+    };
+    static const std::array<QString, 16> hrv = make("hrv"), germ = make("germ"),
+                                         engl = make("engl");
+    return lang == QLatin1String("germ") ? germ : lang == QLatin1String("engl") ? engl : hrv;
+}
+
 // The shield's nieces stand in houses 3, 12, 9 and 6 of the program's placement.
 int nieceOf(int house)
 {
@@ -203,7 +231,11 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
     const QString lang = t.languageCode;
     // The figures by the names the chart and the shield give them. The German sentences set
     // each name where it stays in the nominative ("der Weiße" does not take other cases as is).
-    auto name = [&](FigureCode code) { return FigureTable::name(code, lang); };
+    const std::array<QString, 16>& names = figureNames(lang);
+    auto name = [&](FigureCode code) {
+        const int i = figureIndex(code);
+        return i >= 0 ? names[i] : QString();
+    };
     auto num = [](int n) { return QString::number(n); };
     auto meaningOf = [&](int house) {
         // Inside a sentence the meaning starts in lower case, except in German, whose nouns
