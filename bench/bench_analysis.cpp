@@ -78,8 +78,8 @@ int main(int argc, char* argv[])
                     before  ? "rules before, per chart"
                     : texts ? "with sentences, per chart"
                             : "analysis, per chart",
-                    run.name, perChart[perChart.size() / 2] / 1000, perChart.back() / 1000,
-                    kCharts, rounds);
+                    run.name, perChart[perChart.size() / 2] / 1000, perChart.back() / 1000, kCharts,
+                    rounds);
         if (before) break;
     }
     return sink == 42 ? 1 : 0;

@@ -80,9 +80,9 @@ struct PartOfFortune {
     int points = 0; // of the twelve house figures
     int house = 0;  // 1..12
     FigureCode figure = 0;
-    bool goodHouse = true;              // all houses but the ill ones: 6, 8 and 12
-    Nature judgement = Nature::Mixed;   // figure and house together: both good, both ill, else
-                                        // middling (an indifferent figure is middling too)
+    bool goodHouse = true;            // all houses but the ill ones: 6, 8 and 12
+    Nature judgement = Nature::Mixed; // figure and house together: both good, both ill, else
+                                      // middling (an indifferent figure is middling too)
 };
 
 // A house other than the significators' own that holds the querent's figure (that of house 1),

@@ -15,10 +15,10 @@ namespace orvinel::analysis
 {
 
 struct QuestionTopic {
-    const char* key;    // "money", "friend money" ...
-    int person = 1;     // whose affairs: 1 the querent, otherwise that person's house
-    int matter = 1;     // which of that person's houses, counted from the person's (1: himself)
-    bool note = false;  // the books name a special significator: "topic note <key>"
+    const char* key;   // "money", "friend money" ...
+    int person = 1;    // whose affairs: 1 the querent, otherwise that person's house
+    int matter = 1;    // which of that person's houses, counted from the person's (1: himself)
+    bool note = false; // the books name a special significator: "topic note <key>"
 };
 
 // The house a topic leads to: the matter'th house counted from the person's, the person's own

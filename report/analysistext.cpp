@@ -173,22 +173,33 @@ QStringList requiredKeys()
     }
     keys << QStringLiteral("verdict good opposed") << QStringLiteral("verdict bad opposed");
     // The judgement of the tradition: sections, findings and the sources.
-    for (const char* key :
-         {"section placement", "placement fourth-book", "section warning", "warning",
-          "section significators", "significators none self", "significators none",
-          "appearance querent", "appearance quesited", "appearance both", "section company",
-          "company simple", "company demi-simple", "company compound", "company capitular",
-          "company none", "company joined", "section aspects", "aspects need house",
-          "aspects none", "aspect sextile dexter", "aspect sextile sinister",
-          "aspect square dexter", "aspect square sinister", "aspect trine dexter",
-          "aspect trine sinister", "aspect opposition", "aspect opposition seventh",
-          "reconciler fludd", "reconciler fludd good", "reconciler fludd bad",
-          "reconciler fludd mixed", "fortune judged good", "fortune judged bad",
-          "fortune judged mixed", "path niece", "section topic", "topic chosen",
-          "topic derived", "topic choice", "topic choice derived", "source placement",
-          "source warning", "source perfection", "source significators", "source company",
-          "source aspects", "source court", "source reconciler", "source reconciler fludd",
-          "source fortune", "source way", "source topic"})
+    for (const char* key : {"section placement",     "placement fourth-book",
+                            "section warning",       "warning",
+                            "section significators", "significators none self",
+                            "significators none",    "appearance querent",
+                            "appearance quesited",   "appearance both",
+                            "section company",       "company simple",
+                            "company demi-simple",   "company compound",
+                            "company capitular",     "company none",
+                            "company joined",        "section aspects",
+                            "aspects need house",    "aspects none",
+                            "aspect sextile dexter", "aspect sextile sinister",
+                            "aspect square dexter",  "aspect square sinister",
+                            "aspect trine dexter",   "aspect trine sinister",
+                            "aspect opposition",     "aspect opposition seventh",
+                            "reconciler fludd",      "reconciler fludd good",
+                            "reconciler fludd bad",  "reconciler fludd mixed",
+                            "fortune judged good",   "fortune judged bad",
+                            "fortune judged mixed",  "path niece",
+                            "section topic",         "topic chosen",
+                            "topic derived",         "topic choice",
+                            "topic choice derived",  "source placement",
+                            "source warning",        "source perfection",
+                            "source significators",  "source company",
+                            "source aspects",        "source court",
+                            "source reconciler",     "source reconciler fludd",
+                            "source fortune",        "source way",
+                            "source topic"})
         keys << QLatin1String(key);
     for (const auto& topic : kQuestionTopics) {
         keys << QStringLiteral("topic ") + QLatin1String(topic.key);
@@ -206,8 +217,7 @@ QString houseMeaning(int house, const QString& languageCode)
 
 QString topicName(const QuestionTopic& topic, const QString& languageCode)
 {
-    return AnalysisTexts::of(languageCode).get(QStringLiteral("topic ") +
-                                               QLatin1String(topic.key));
+    return AnalysisTexts::of(languageCode).get(QStringLiteral("topic ") + QLatin1String(topic.key));
 }
 
 QString topicChoice(const QuestionTopic& topic, const QString& languageCode)
@@ -245,8 +255,10 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
         return m;
     };
     auto section = [&](const char* key, const char* source) {
-        return Section{t.get(QStringLiteral("section ") + QLatin1String(key)), {},
-                       QLatin1String(key), t.get(QStringLiteral("source ") + QLatin1String(source))};
+        return Section{t.get(QStringLiteral("section ") + QLatin1String(key)),
+                       {},
+                       QLatin1String(key),
+                       t.get(QStringLiteral("source ") + QLatin1String(source))};
     };
     QVector<Section> sections;
     sections.reserve(11);
@@ -263,15 +275,13 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
         Section question = section("topic", "topic");
         const int house = houseOf(*topic);
         question.paragraphs << t.get(QStringLiteral("topic chosen"))
-                                   .arg(t.get(QStringLiteral("topic ") +
-                                              QLatin1String(topic->key)),
+                                   .arg(t.get(QStringLiteral("topic ") + QLatin1String(topic->key)),
                                         num(house));
         if (topic->person != 1)
             question.paragraphs << t.get(QStringLiteral("topic derived"))
                                        .arg(num(topic->person), num(topic->matter), num(house));
         if (topic->note)
-            question.paragraphs << t.get(QStringLiteral("topic note ") +
-                                         QLatin1String(topic->key));
+            question.paragraphs << t.get(QStringLiteral("topic note ") + QLatin1String(topic->key));
         sections.append(std::move(question));
     }
 
@@ -385,8 +395,8 @@ QVector<Section> compose(const HouseCodes& shieldCodes, const ChartAnalysis& res
                 opposition = true;
             else
                 key += a.dexter ? QStringLiteral(" dexter") : QStringLiteral(" sinister");
-            aspects.paragraphs << t.get(key).arg(num(a.from), name(codes[a.from - 1]),
-                                                 num(a.to), name(codes[a.to - 1]));
+            aspects.paragraphs << t.get(key).arg(num(a.from), name(codes[a.from - 1]), num(a.to),
+                                                 name(codes[a.to - 1]));
         }
         if (opposition && p.quesited == 7)
             aspects.paragraphs << t.get(QStringLiteral("aspect opposition seventh"));

@@ -32,13 +32,13 @@ struct Labels {
     QString reconciler; // its caption
     QString querent, quesited, fortune, way, denied;
     QString querentAgain, quesitedAgain; // the significators' figures appearing again
-    std::array<QString, 4> modes; // occupation, conjunction, mutation, translation
+    std::array<QString, 4> modes;        // occupation, conjunction, mutation, translation
     // Under the Fourth Book's placement: houses 3, 6, 9, 12 in the row beneath, caption and name.
     std::array<QString, 4> cadentPlaces, cadentNames;
 };
 
 struct Picture {
-    analysis::HouseCodes codes{}; // the shield's figures, in the program's places
+    analysis::HouseCodes codes{};  // the shield's figures, in the program's places
     analysis::ChartAnalysis found; // its houses and placement decide where the houses stand
     Labels labels;
     QColor figure{255, 0, 0}; // the program's figure colour

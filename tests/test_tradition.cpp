@@ -20,8 +20,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -95,7 +95,9 @@ QString describe(const Aspect& a)
         .arg(a.from)
         .arg(a.to)
         .arg(names[int(a.kind)])
-        .arg(a.kind == AspectKind::Opposition ? "" : a.dexter ? " dexter" : " sinister");
+        .arg(a.kind == AspectKind::Opposition ? ""
+             : a.dexter                       ? " dexter"
+                                              : " sinister");
 }
 
 QString describe(const Aspects& a)
@@ -140,9 +142,8 @@ private slots:
             const HouseCodes theirs = placeHouses(ours, HousePlacement::FourthBook);
             for (int h = 1; h <= 15; ++h) {
                 const auto parents = fourthBookParents(h);
-                const FigureCode want = parents[0] ? addCodes(ours[parents[0] - 1],
-                                                              ours[parents[1] - 1])
-                                                   : ours[h - 1];
+                const FigureCode want =
+                    parents[0] ? addCodes(ours[parents[0] - 1], ours[parents[1] - 1]) : ours[h - 1];
                 if (theirs[h - 1] != want)
                     QFAIL(qPrintable(QStringLiteral("chart %1, house %2").arg(bits).arg(h)));
             }
@@ -189,9 +190,8 @@ private slots:
         QTest::newRow("no house") << kWorkedMothers << false << 0 << "";
         // Mothers Populus four times: every house Populus but the nieces (Populus too):
         // the querent's figure and the quesited figure are one, in every other house.
-        QTest::newRow("one figure everywhere")
-            << Mothers{2222, 2222, 2222, 2222} << false << 7
-            << "2qt 3qt 4qt 5qt 6qt 8qt 9qt 10qt 11qt 12qt";
+        QTest::newRow("one figure everywhere") << Mothers{2222, 2222, 2222, 2222} << false << 7
+                                               << "2qt 3qt 4qt 5qt 6qt 8qt 9qt 10qt 11qt 12qt";
         QTest::newRow("self") << Mothers{2222, 2222, 2222, 2222} << false << 1
                               << "2q 3q 4q 5q 6q 7q 8q 9q 10q 11q 12q";
         // No chart yet (the window opened before a casting): nothing is found again.
@@ -371,8 +371,7 @@ private slots:
         // over, the twelfth: Carcer (ill) in an ill house: ill.
         QTest::newRow("worked fourth") << kWorkedMothers << true << 72 << 12 << "bad";
         // Four Populus: every house Populus, 96 points, the twelfth: indifferent, middling.
-        QTest::newRow("Populus") << Mothers{2222, 2222, 2222, 2222} << false << 96
-                                 << 12 << "mixed";
+        QTest::newRow("Populus") << Mothers{2222, 2222, 2222, 2222} << false << 96 << 12 << "mixed";
     }
     void fortuneJudged()
     {
@@ -420,8 +419,11 @@ private slots:
     // each language, both placements and both reconcilers, for every house.
     void everySectionNamesItsSource()
     {
-        const Mothers charts[] = {kWorkedMothers, kRubeusFirst, kCaudaFirst,
-                                  {2222, 2222, 2222, 2222}, {1122, 1111, 2211, 1122},
+        const Mothers charts[] = {kWorkedMothers,
+                                  kRubeusFirst,
+                                  kCaudaFirst,
+                                  {2222, 2222, 2222, 2222},
+                                  {1122, 1111, 2211, 1122},
                                   {2112, 1221, 2212, 1221}};
         static const QRegularExpression placeholder("%\\d");
         for (const char* language : {"hrv", "germ", "engl"})
@@ -429,10 +431,9 @@ private slots:
                 for (int option = 0; option < 4; ++option)
                     for (int house = 0; house <= 12; ++house) {
                         const HouseCodes codes = chartOf(m);
-                        const auto result =
-                            analyse(codes, house, placed(option & 1, option & 2));
-                        const auto sections = analysistext::compose(
-                            codes, result, language, &kQuestionTopics[21]);
+                        const auto result = analyse(codes, house, placed(option & 1, option & 2));
+                        const auto sections =
+                            analysistext::compose(codes, result, language, &kQuestionTopics[21]);
                         for (const auto& s : sections) {
                             QVERIFY2(!s.title.isEmpty() && !s.paragraphs.isEmpty(),
                                      qPrintable(s.key));
@@ -477,28 +478,25 @@ private slots:
         QCOMPARE(keys(ours), (QStringList{"perfection", "significators", "company", "aspects",
                                           "court", "reconciler", "fortune", "way"}));
         QCOMPARE(ours[1].paragraphs,
-                 (QStringList{t.get("appearance quesited")
-                                  .arg(name(2121), "6", meaning(6)),
-                              t.get("appearance quesited")
-                                  .arg(name(2121), "11", meaning(11))}));
+                 (QStringList{t.get("appearance quesited").arg(name(2121), "6", meaning(6)),
+                              t.get("appearance quesited").arg(name(2121), "11", meaning(11))}));
         QCOMPARE(ours[2].paragraphs,
                  (QStringList{t.get("company demi-simple").arg("1", "2", name(1211), name(1212)),
                               t.get("company none").arg("4", "3", name(2121), name(1121))}));
-        QCOMPARE(ours[3].paragraphs,
-                 (QStringList{t.get("aspect square sinister").arg("1", name(1211), "4", name(2121)),
-                              t.get("aspect sextile dexter")
-                                  .arg("1", name(1211), "11", name(2121))}));
+        QCOMPARE(
+            ours[3].paragraphs,
+            (QStringList{t.get("aspect square sinister").arg("1", name(1211), "4", name(2121)),
+                         t.get("aspect sextile dexter").arg("1", name(1211), "11", name(2121))}));
         QCOMPARE(ours[6].paragraphs.last(), t.get("fortune judged mixed"));
 
-        const auto theirs = analysistext::compose(kWorked, analyse(kWorked, 4, placed(true, true)),
-                                                  language);
+        const auto theirs =
+            analysistext::compose(kWorked, analyse(kWorked, 4, placed(true, true)), language);
         QCOMPARE(theirs[0].key, QString("placement"));
         QCOMPARE(theirs[0].paragraphs,
                  QStringList{t.get("placement fourth-book")
                                  .arg(name(1121), name(1122), name(2212), name(1221))});
         QCOMPARE(theirs[2].paragraphs,
-                 QStringList{t.get("appearance quesited")
-                                 .arg(name(2121), "11", meaning(11))});
+                 QStringList{t.get("appearance quesited").arg(name(2121), "11", meaning(11))});
         // Fludd's reconciler: Amissio and Puella give Tristitia.
         QVERIFY(theirs[6].paragraphs.last().startsWith(
             t.get("reconciler fludd").arg(name(1212), name(1211), name(2221))));
@@ -513,9 +511,8 @@ private slots:
             const auto sections = analysistext::compose(codes, analyse(codes, 7), "engl");
             QCOMPARE(sections[0].key, QString("warning"));
             QCOMPARE(sections[0].paragraphs,
-                     QStringList{analysistext::AnalysisTexts::of("engl")
-                                     .get("warning")
-                                     .arg(FigureTable::name(codes[0], "engl"))});
+                     QStringList{analysistext::AnalysisTexts::of("engl").get("warning").arg(
+                         FigureTable::name(codes[0], "engl"))});
         }
         const auto none = analysistext::compose(kWorked, analyse(kWorked, 7), "engl");
         QVERIFY(none[0].key != "warning");
@@ -584,10 +581,10 @@ private slots:
         QCOMPARE(w.chosenHouse(), 12);
         QVERIFY(w.topic());
         const QString text = w.analysisText()->toPlainText();
-        QVERIFY2(text.contains(analysistext::AnalysisTexts::of("engl")
-                                   .get("topic derived")
-                                   .arg("11", "2", "12")),
-                 qPrintable(text));
+        QVERIFY2(
+            text.contains(
+                analysistext::AnalysisTexts::of("engl").get("topic derived").arg("11", "2", "12")),
+            qPrintable(text));
         QVERIFY(text.contains(analysistext::AnalysisTexts::of("engl").get("source perfection")));
         w.chooseHouse(7);
         QCOMPARE(w.chosenTopic(), -1);

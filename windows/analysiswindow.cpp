@@ -14,12 +14,12 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -209,7 +209,7 @@ const analysis::QuestionTopic* AnalysisWindow::topic() const
 {
     const int i = chosenTopic();
     return i >= 0 && i < int(analysis::kQuestionTopics.size()) ? &analysis::kQuestionTopics[i]
-                                                                : nullptr;
+                                                               : nullptr;
 }
 
 // The figures by house as the placement puts them; the witnesses and the judge are the

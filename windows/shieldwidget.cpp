@@ -198,8 +198,7 @@ QImage ShieldWidget::reportPicture(const analysis::HouseCodes& codes, int quesit
     picture.labels = labelsFor(codes, picture.found, languageCode);
     picture.figure = shared().figureColour();
     // Six inches across at 200 dots an inch.
-    const QSize size(1200,
-                     int(1200 * shield::designHeight(options.placement) / shield::kWidth));
+    const QSize size(1200, int(1200 * shield::designHeight(options.placement) / shield::kWidth));
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter p(&image);
@@ -229,10 +228,9 @@ QString ShieldWidget::figureText(int house) const
     }
     if (house < 1 || house > 15) return {};
     const int cadent = fourthBook ? QList<int>{3, 6, 9, 12}.indexOf(house) : -1;
-    QStringList parts{cadent >= 0 ? QStringLiteral("%1: %2").arg(l.cadentPlaces[cadent],
-                                                                 l.cadentNames[cadent])
-                                  : QStringLiteral("%1: %2").arg(l.places[house - 1],
-                                                                 l.names[house - 1])};
+    QStringList parts{
+        cadent >= 0 ? QStringLiteral("%1: %2").arg(l.cadentPlaces[cadent], l.cadentNames[cadent])
+                    : QStringLiteral("%1: %2").arg(l.places[house - 1], l.names[house - 1])};
     if (house == 1) parts << l.querent;
     if (house == found.perfection.quesited && house != 1) parts << l.quesited;
     for (int i = 0; i < found.perfection.count; ++i) {

@@ -34,8 +34,7 @@ public:
     // at print resolution; the options choose the placement and the reconciler (the program's
     // own by default).
     static QImage reportPicture(const analysis::HouseCodes& codes, int quesited,
-                                const QString& languageCode,
-                                const analysis::Options& options = {});
+                                const QString& languageCode, const analysis::Options& options = {});
     // What a reader says for the figure of house 1..15, shield::kReconciler or a niece drawn
     // apart (shield::kNiece + 1..4, under the Fourth Book's placement); empty when the figure
     // is not drawn.
