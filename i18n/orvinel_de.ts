@@ -128,6 +128,26 @@ Die Datei %2 ersetzen?</translation>
         <source>Štit</source>
         <translation>Schild</translation>
     </message>
+    <message>
+        <source>ili tema pitanja:</source>
+        <translation>oder das Thema der Frage:</translation>
+    </message>
+    <message>
+        <source>Tema pitanja</source>
+        <translation>Thema der Frage</translation>
+    </message>
+    <message>
+        <source>(bez teme)</source>
+        <translation>(kein Thema)</translation>
+    </message>
+    <message>
+        <source>Pomiritelj po Fluddu</source>
+        <translation>Versöhner nach Fludd</translation>
+    </message>
+    <message>
+        <source>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</source>
+        <translation>Der Versöhner in jeder Figur, aus dem Richter und der ersten Mutter, wie Fludd ihn bildet</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::CaveWindow</name>
@@ -807,6 +827,22 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     <message>
         <source>Spoj</source>
         <translation>Konjunktion</translation>
+    </message>
+    <message>
+        <source>Nećakinja %1</source>
+        <translation>Nichte %1</translation>
+    </message>
+    <message>
+        <source>Kuća %1 (%2 + %3)</source>
+        <translation>Haus %1 (%2 + %3)</translation>
+    </message>
+    <message>
+        <source>Vaša figura ponovno</source>
+        <translation>Ihre Figur noch einmal</translation>
+    </message>
+    <message>
+        <source>Figura stvari ponovno</source>
+        <translation>Figur der Sache noch einmal</translation>
     </message>
 </context>
 <context>

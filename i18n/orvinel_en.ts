@@ -128,6 +128,26 @@ Replace the file %2?</translation>
         <source>Štit</source>
         <translation>Shield</translation>
     </message>
+    <message>
+        <source>ili tema pitanja:</source>
+        <translation>or the topic of the question:</translation>
+    </message>
+    <message>
+        <source>Tema pitanja</source>
+        <translation>Topic of the question</translation>
+    </message>
+    <message>
+        <source>(bez teme)</source>
+        <translation>(no topic)</translation>
+    </message>
+    <message>
+        <source>Pomiritelj po Fluddu</source>
+        <translation>Reconciler as Fludd makes it</translation>
+    </message>
+    <message>
+        <source>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</source>
+        <translation>The reconciler in every chart, from the Judge and the first mother, as Fludd makes it</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::CaveWindow</name>
@@ -807,6 +827,22 @@ If another program is using the file just now, try again in a few moments.</tran
     <message>
         <source>Spoj</source>
         <translation>Conjunction</translation>
+    </message>
+    <message>
+        <source>Nećakinja %1</source>
+        <translation>Niece %1</translation>
+    </message>
+    <message>
+        <source>Kuća %1 (%2 + %3)</source>
+        <translation>House %1 (%2 + %3)</translation>
+    </message>
+    <message>
+        <source>Vaša figura ponovno</source>
+        <translation>Your figure again</translation>
+    </message>
+    <message>
+        <source>Figura stvari ponovno</source>
+        <translation>Figure of the matter again</translation>
     </message>
 </context>
 <context>

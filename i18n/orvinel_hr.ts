@@ -128,6 +128,26 @@ Zamijeniti datoteku %2?</translation>
         <source>Štit</source>
         <translation>Štit</translation>
     </message>
+    <message>
+        <source>ili tema pitanja:</source>
+        <translation>ili tema pitanja:</translation>
+    </message>
+    <message>
+        <source>Tema pitanja</source>
+        <translation>Tema pitanja</translation>
+    </message>
+    <message>
+        <source>(bez teme)</source>
+        <translation>(bez teme)</translation>
+    </message>
+    <message>
+        <source>Pomiritelj po Fluddu</source>
+        <translation>Pomiritelj po Fluddu</translation>
+    </message>
+    <message>
+        <source>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</source>
+        <translation>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::CaveWindow</name>
@@ -807,6 +827,22 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     <message>
         <source>Spoj</source>
         <translation>Spoj</translation>
+    </message>
+    <message>
+        <source>Nećakinja %1</source>
+        <translation>Nećakinja %1</translation>
+    </message>
+    <message>
+        <source>Kuća %1 (%2 + %3)</source>
+        <translation>Kuća %1 (%2 + %3)</translation>
+    </message>
+    <message>
+        <source>Vaša figura ponovno</source>
+        <translation>Vaša figura ponovno</translation>
+    </message>
+    <message>
+        <source>Figura stvari ponovno</source>
+        <translation>Figura stvari ponovno</translation>
     </message>
 </context>
 <context>

@@ -180,8 +180,9 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("contact") << 0 << QStringList{"Label1(0)", "Image2", "Label1(1)", "Image3"};
         QTest::newRow("analysis") << 1
-                                  << QStringList{"AnalysisHouseChoice", "AnalysisText",
-                                                 "AnalysisPicture", "AnalysisReport"};
+                                  << QStringList{"AnalysisHouseChoice", "AnalysisTopicChoice",
+                                                 "AnalysisText", "AnalysisPicture",
+                                                 "AnalysisFludd", "AnalysisReport"};
         QTest::newRow("settings") << 2 << QStringList{"SldRot",   "SldGrün",  "SldBlau",
                                                       "VScroll1", "Command1", "cmdEnde"};
         QStringList hand{"HandByRows", "HandByDots"};
