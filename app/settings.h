@@ -51,7 +51,6 @@ public:
 
     // The face the figure names and reports are written in (the Croatian "Font" menu).
     const QFont& sharedFont() const { return sharedFont_; }
-    void setSharedFontFamily(const QString& family) { sharedFont_.setFamily(family); }
 
 private:
     QString languageCode_;

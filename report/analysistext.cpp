@@ -117,17 +117,21 @@ AnalysisTexts AnalysisTexts::parse(const QString& contents)
 
 const AnalysisTexts& AnalysisTexts::of(const QString& languageCode)
 {
-    static QHash<QString, AnalysisTexts> loaded;
-    const QString code = resolvedLanguage(languageCode);
-    auto it = loaded.find(code);
-    if (it == loaded.end()) {
-        QFile file(QStringLiteral(":/analysis/%1/analiza.txt").arg(code));
-        AnalysisTexts texts;
-        if (file.open(QIODevice::ReadOnly)) texts = parse(QString::fromUtf8(file.readAll()));
-        texts.languageCode = code;
-        it = loaded.insert(code, texts);
-    }
-    return *it;
+    // The texts of the three languages, read from the resources at the first use and never
+    // changed after.
+    static const QHash<QString, AnalysisTexts> loaded = [] {
+        QHash<QString, AnalysisTexts> all;
+        for (Language language : {Language::Croatian, Language::German, Language::English}) {
+            const QString code = codeOf(language);
+            QFile file(QStringLiteral(":/analysis/%1/analiza.txt").arg(code));
+            AnalysisTexts texts;
+            if (file.open(QIODevice::ReadOnly)) texts = parse(QString::fromUtf8(file.readAll()));
+            texts.languageCode = code;
+            all.insert(code, texts);
+        }
+        return all;
+    }();
+    return *loaded.find(resolvedLanguage(languageCode));
 }
 
 QStringList requiredKeys()

@@ -123,12 +123,6 @@ CaveWindow::CaveWindow(Program& program, QWidget* parent)
     backButton_->hide();
     connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    // A button of the design that lies outside the window and does nothing.
-    askButton_ = new QPushButton(area_);
-    askButton_->setObjectName(QStringLiteral("Command1"));
-    askButton_->setGeometry(twips::rect(-20000, 3480, 855, 495));
-    askButton_->hide();
-
     saveAction_ = menuBar()->addAction(tr("Tiskaj"));
     saveAction_->setObjectName(QStringLiteral("mnuTisk"));
     connect(saveAction_, &QAction::triggered, this, &CaveWindow::saveClicked);

@@ -104,9 +104,9 @@ public:
     static constexpr char kLastFolderKey[] = "dokumentMapa";
 
 public Q_SLOTS:
-    void open();          // mnuOtvor
+    void open();
     bool save();          // mnuSpeich; false when nothing was saved
-    void printDocument(); // mnuPrint
+    void printDocument();
     void exportPdf();     // mnuPdf: asks for the file
 
 protected:

@@ -56,8 +56,8 @@ public:
 
     // The user's actions, as the navigator and the menu call them.
     void navigate(RecordNavigator::Move move); // does nothing while the navigator is locked
-    void editClicked();                        // mnuEdit
-    void speedClicked();                       // mnuBrz
+    void editClicked();
+    void speedClicked();
     QWidget* allFiguresClicked();              // mnuSvefig; the all-figures window
     // One tick of the reveal, as the running timer delivers it.
     void revealTick();

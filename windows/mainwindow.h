@@ -41,15 +41,15 @@ public:
     ~MainWindow() override;
 
     // The user's actions, callable by tests and tools as the buttons and menus call them.
-    void readingClicked(int index); // Command3(index)
+    void readingClicked(int index); // reading 0..2
     // A chart cast elsewhere (by hand) shown as a cast one is: texts, reveal, journal. False
     // (the window as it was, the user told why) when its texts cannot be read.
     bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand);
-    void dragonClicked(); // Command1
+    void dragonClicked();
     void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
-    void fontFix();     // mnuFont
-    void exitProgram(); // mnuExit
+    void fontFix(); // the Croatian "Font" entry
+    void exitProgram();
 
     // One tick of the reveal, as the running timer delivers it.
     void revealTick();
