@@ -149,15 +149,22 @@ def start(language):
                QT_ACCESSIBILITY="1", LANG="C.UTF-8")
     process = subprocess.Popen([PROGRAM], env=env, cwd=home)
     app = poll(application, "the program on the accessibility bus")
-    # The intro gives way to a key.
+    # The intro gives way to a key; the main window is the frame with the menu bar.
     def main_window():
         for w in windows(app):
-            if w.name == "Orvinel" and w.getRole() == pyatspi.ROLE_FRAME and showing(w):
+            if w.name == "Orvinel" and w.getRole() == pyatspi.ROLE_FRAME and showing(w) \
+                    and menu_bar_entries(w):
                 return w
         key("Escape")
         return None
     main = poll(main_window, "the main window", timeout=30)
     poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window active")
+    # The intro has gone from the bus: Escape would announce it as a second window.
+    try:
+        poll(lambda: [w.path for w in windows(app) if showing(w)] == [main.path], "one window", 5)
+    except TimeoutError:
+        check(False, f"{language}: windows besides the main one after the intro: "
+              f"{[(w.getRoleName(), w.name) for w in windows(app) if showing(w)]}")
     return process, app, main
 
 
@@ -184,6 +191,17 @@ def gone(app, window):
 def focused_named(app, prefix):
     f = focused(app)
     return f if f is not None and f.name.startswith(prefix) else None
+
+
+def reading_buttons(main):
+    """The reading buttons top to bottom (the wide captioned ones): the dragon's, then the
+    situation; the picture buttons above them are small squares."""
+    def wide(o):
+        box = o.queryComponent().getExtents(0)
+        return box.width > 3 * box.height
+    buttons = [o for o in walk(main) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(o)
+               and (binding(o) or "").startswith("alt+") and wide(o)]
+    return sorted(buttons, key=lambda b: b.queryComponent().getExtents(0).y)
 
 
 def names_in_every_window(language):
@@ -215,10 +233,7 @@ def names_in_every_window(language):
 
 def keyboard_only_run():
     process, app, main = start("engl")
-    # The reading buttons top to bottom (the captioned ones): the dragon's, then the situation.
-    buttons = [o for o in walk(main) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(o)
-               and (binding(o) or "").startswith("alt+")]
-    buttons.sort(key=lambda b: b.queryComponent().getExtents(0).y)
+    buttons = reading_buttons(main)
     # What a screen reader is told while the chart is revealed: each house as it completes.
     announced = []
 

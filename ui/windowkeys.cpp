@@ -4,6 +4,7 @@
 
 #include "windowkeys.h"
 
+#include "accessibility.h"
 #include "mnemonics.h"
 
 #include <QPushButton>
@@ -18,6 +19,7 @@ void common(QWidget* window)
     for (QPushButton* b : window->findChildren<QPushButton*>())
         b->setAutoDefault(true);
     mnemonics::keep(window);
+    accessibility::recheck(window);
 }
 
 void secondary(QWidget* window)
@@ -28,6 +30,15 @@ void secondary(QWidget* window)
         if (s->key() == escape) return;
     auto* shortcut = new QShortcut(escape, window);
     QObject::connect(shortcut, &QShortcut::activated, window, &QWidget::close);
+}
+
+void returnTo(QWidget* window, QWidget* back)
+{
+    QObject::connect(window, &QObject::destroyed, back, [back] {
+        back->showNormal();
+        back->raise();
+        back->activateWindow();
+    });
 }
 
 } // namespace orvinel::windowkeys

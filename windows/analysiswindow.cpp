@@ -4,6 +4,7 @@
 
 #include "analysiswindow.h"
 
+#include "analysisaccess.h"
 #include "analysistext.h"
 #include "languagelayer.h"
 #include "picturefile.h"
@@ -118,6 +119,7 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, QWidget* parent)
     setTabOrder(picture_, report_);
 
     connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    new AnalysisAccess(this);
     resize(1100, 720);
     placement::centre(this);
 }

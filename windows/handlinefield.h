@@ -22,6 +22,8 @@ public:
 
     int line() const { return line_; }
     void setRowMode(bool rows) { rowMode_ = rows; }
+    // What a screen reader hears as its value: the dots counted, or in rows the points (0: none).
+    int value() const;
     // The row in words for a reader, after each change.
     void refresh();
 
@@ -45,6 +47,7 @@ private:
     const HandCast& cast_;
     int line_;
     bool rowMode_ = true;
+    int told_ = -1; // the value a screen reader was last told
 };
 
 } // namespace orvinel

@@ -4,6 +4,7 @@
 
 #include "journalwindow.h"
 
+#include "journalaccess.h"
 #include "analysistext.h"
 #include "analysiswindow.h"
 #include "cavereading.h"
@@ -113,6 +114,13 @@ QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
 QVariant cellOf(const JournalWindow::Texts& texts, const QString& language, const JournalEntry& e,
                 int column, int role)
 {
+    // A screen reader hears the whole row at its first cell: date, reading, question, judge.
+    if (role == Qt::AccessibleTextRole && column == 0) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << cellOf(texts, language, e, c, Qt::DisplayRole).toString();
+        return cells.join(QStringLiteral(", "));
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (column) {
     case 0:
@@ -251,6 +259,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     note_->setAccessibleName(texts_->note);
     noteLabel_->setBuddy(note_);
     column->addWidget(note_, 1);
+    access_ = new JournalAccess(chart_, note_);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const QString& caption, auto slot) {
         auto* b = new QPushButton(caption, side);
@@ -498,6 +507,7 @@ bool JournalWindow::saveNote()
         QMessageBox::warning(this, windowTitle(), texts_->noteNotSaved.arg(reason));
         return false;
     }
+    access_->noteSaved(saveNote_);
     return true;
 }
 
@@ -546,7 +556,11 @@ void JournalWindow::deleteShown()
 {
     Journal* journal = programjournal::journal();
     if (!shown_ || !journal) return;
-    const QString question = texts_->deleteQuestion;
+    // The question names the entry, as its row on the list says it.
+    const QString question = texts_->deleteQuestion + QStringLiteral("\n\n") +
+                             model_->index(model_->rowOf(shown_->id), 0)
+                                 .data(Qt::AccessibleTextRole)
+                                 .toString();
     if (!program_.dialogs().confirm(this, windowTitle(), question) || !shown_) return;
     const qint64 id = shown_->id;
     bool removed = false;

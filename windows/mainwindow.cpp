@@ -556,6 +556,7 @@ void MainWindow::newQuestion()
     analysisAction_->setEnabled(false);
     program_.forgetAnalysis();
     setButtonsVisible(true);
+    caveButton_->setFocus(); // the emptied houses are no longer stops for the keyboard
 }
 
 void MainWindow::analysisClicked()

@@ -258,6 +258,9 @@ void Program::reportWithAnalysis()
         journal->reportWithAnalysis(analysisEntry_);
     else if (auto* main = qobject_cast<MainWindow*>(analysisFrom_.data()))
         main->reportWithAnalysis(w->codes());
+    // Closed, the report gives the keyboard back to the analysis it was asked from.
+    if (auto* document = existing<DocumentWindow>(); document && document->isVisible())
+        windowkeys::returnTo(document, w);
 }
 
 void Program::closeForLanguageChange()
