@@ -6,7 +6,7 @@
 
 #include "accessibility.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QStatusBar>
@@ -25,10 +25,10 @@ JournalAccess::JournalAccess(QTextBrowser* entry, QPlainTextEdit* note)
 {
     entry->setAccessibleName(tr("Odabrani zapis"));
     note->setTabChangesFocus(true);
-    // Once the note is changed again, "saved" no longer holds.
-    connect(note, &QPlainTextEdit::textChanged, this, [this] {
-        for (QWidget* w : {static_cast<QWidget*>(note_), static_cast<QWidget*>(button_.data())})
-            if (w && !w->accessibleDescription().isEmpty()) w->setAccessibleDescription(QString());
+    // The confirmation goes with the focus, or once the note changes again.
+    connect(note, &QPlainTextEdit::textChanged, this, &JournalAccess::untell);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget*) {
+        if (old && old == told_) untell();
     });
 }
 
@@ -37,13 +37,25 @@ QString JournalAccess::savedText()
     return tr("Bilješka je spremljena.");
 }
 
-void JournalAccess::noteSaved(QAbstractButton* button)
+void JournalAccess::untell()
 {
-    button_ = button;
+    if (told_ && told_->accessibleDescription() == savedText())
+        told_->setAccessibleDescription(toldBefore_);
+    told_ = nullptr;
+}
+
+void JournalAccess::noteSaved()
+{
     if (auto* window = qobject_cast<QMainWindow*>(note_->window()))
         window->statusBar()->showMessage(savedText(), kStatusTime);
-    for (QWidget* w : {static_cast<QWidget*>(note_), static_cast<QWidget*>(button)})
-        if (w->hasFocus()) accessibility::announce(w, savedText());
+    QWidget* focused = QApplication::focusWidget();
+    if (!focused || focused->window() != note_->window()) return;
+    if (focused != told_) {
+        untell();
+        told_ = focused;
+        toldBefore_ = focused->accessibleDescription();
+    }
+    accessibility::announce(focused, savedText());
 }
 
 } // namespace orvinel

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 
-class QAbstractButton;
 class QPlainTextEdit;
 class QTextBrowser;
 
@@ -23,14 +22,17 @@ class JournalAccess : public QObject
 public:
     JournalAccess(QTextBrowser* entry, QPlainTextEdit* note);
 
-    // The note is in the journal now; `button` is the one that saved it.
-    void noteSaved(QAbstractButton* button);
+    // The note is in the journal now: said by the element with the keyboard focus.
+    void noteSaved();
 
     static QString savedText();
 
 private:
+    void untell();
+
     QPlainTextEdit* note_;
-    QPointer<QAbstractButton> button_;
+    QPointer<QWidget> told_; // the element that says "saved" now, and what it said before
+    QString toldBefore_;
 };
 
 } // namespace orvinel

@@ -507,7 +507,7 @@ bool JournalWindow::saveNote()
         QMessageBox::warning(this, windowTitle(), texts_->noteNotSaved.arg(reason));
         return false;
     }
-    access_->noteSaved(saveNote_);
+    access_->noteSaved();
     return true;
 }
 
