@@ -67,8 +67,11 @@ AnalysisAccess::AnalysisAccess(AnalysisWindow* window)
         accessibility::announce(window_->houseChoice(), verdict(*text->document()));
     });
 
+    // The shield stands left of the text: Tab reaches it first.
     shield_->setFocusPolicy(Qt::StrongFocus);
     shield_->installEventFilter(this);
+    QWidget::setTabOrder(window->houseChoice(), shield_);
+    QWidget::setTabOrder(shield_, text);
 }
 
 QList<int> AnalysisAccess::figures() const
