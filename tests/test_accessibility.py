@@ -376,6 +376,7 @@ def keyboard_only_run():
     before = windows(app)
     key(binding(entries[4]))
     analysis = poll(lambda: new_window(app, before), "the analysis window")
+    check(analysis.getRole() in WINDOW_ROLES, f"the analysis is a {analysis.getRoleName()}")
     combo = poll(lambda: next(o for o in walk(analysis) if o.getRole() == pyatspi.ROLE_COMBO_BOX),
                  "the house choice")
     for _ in range(8):

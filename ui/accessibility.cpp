@@ -86,8 +86,8 @@ const ValueHolder* valueOf(const QWidget* widget)
 }
 
 // A window of the program's own: a frame, on the screen only while it is shown. (A plain
-// widget made a window was a "filler"; a window made but not shown yet, or hidden, still said
-// it was showing.)
+// widget made a window was a "filler"; Qt's own interface of a main window could say it was
+// showing before it was shown.)
 class WindowControl : public QAccessibleWidget
 {
 public:

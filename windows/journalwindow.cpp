@@ -4,7 +4,6 @@
 
 #include "journalwindow.h"
 
-#include "journalaccess.h"
 #include "analysistext.h"
 #include "analysiswindow.h"
 #include "cavereading.h"
@@ -13,6 +12,7 @@
 #include "documentwindow.h"
 #include "drafts.h"
 #include "housereadings.h"
+#include "journalaccess.h"
 #include "journalmodel.h"
 #include "languagelayer.h"
 #include "mainwindowtexts.h"
