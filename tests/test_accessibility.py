@@ -177,12 +177,13 @@ def start(language):
         return None
     main = poll(main_window, "the main window", timeout=30)
     poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window active")
-    # The intro has gone from the bus: Escape would announce it as a second window.
+    # The intro has gone from the bus, not only from the screen: Escape would announce it as a
+    # second window.
     try:
-        poll(lambda: [w.path for w in windows(app) if showing(w)] == [main.path], "one window", 5)
+        poll(lambda: [w.path for w in windows(app)] == [main.path], "one window", 5)
     except TimeoutError:
         check(False, f"{language}: windows besides the main one after the intro: "
-              f"{[(w.getRoleName(), w.name) for w in windows(app) if showing(w)]}")
+              f"{[(w.getRoleName(), w.name, showing(w)) for w in windows(app)]}")
     return process, app, main
 
 
