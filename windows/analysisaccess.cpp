@@ -51,7 +51,8 @@ QString verdict(const QTextDocument& document)
         if (heading && !words.isEmpty()) break;
         if (!b.text().trimmed().isEmpty()) words << b.text().trimmed();
     }
-    if (words.size() > 1) words[0] += QLatin1Char(':');
+    // The title runs on into its words: "Perfection?" stays a question, "Perfection" takes ':'.
+    if (words.size() > 1 && !words[0].back().isPunct()) words[0] += QLatin1Char(':');
     return words.join(QLatin1Char(' '));
 }
 
