@@ -4,6 +4,7 @@
 
 #include "cavewindow.h"
 
+#include "accessibility.h"
 #include "cavereport.h"
 #include "documentwindow.h"
 #include "housereadings.h"
@@ -163,6 +164,7 @@ CaveWindow::CaveWindow(Program& program, QWidget* parent)
     shown->setTabChangesFocus(true);
     // Until the answer is out the keyboard rests on the cave itself, which says where it is.
     area_->setAccessibleName(windowTitle());
+    accessibility::setRole(area_, QAccessible::Pane);
     area_->setFocus();
 
     revealTimer_.setInterval(kRevealInterval);
