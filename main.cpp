@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "focusstyle.h"
 #include "fonts.h"
 #include "journal.h"
@@ -107,6 +108,7 @@ int main(int argc, char* argv[])
     // The keyboard's place plainly visible, in the style the desktop gave.
     QApplication::setStyle(new orvinel::FocusStyle(QApplication::style()->name()));
     orvinel::installFontSubstitutions();
+    orvinel::accessibility::install(); // before the first window
 
     orvinel::DesktopDialogs dialogs;
     orvinel::Program program(dialogs);

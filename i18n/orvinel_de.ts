@@ -173,6 +173,13 @@ Die Datei %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::ChartAccess</name>
+    <message>
+        <source>Prikazana je figura; Razmaknica vraća tekst.</source>
+        <translation>Die Figur wird gezeigt; die Leertaste bringt den Text zurück.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::ContactWindow</name>
     <message>
         <source>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
@@ -408,6 +415,17 @@ Die Datei %2 ersetzen?</translation>
     <message>
         <source>Kliknite ovdje i preskočite uvod!</source>
         <translation>Zum Überspringen hier klicken!</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalAccess</name>
+    <message>
+        <source>Odabrani zapis</source>
+        <translation>Gewählter Eintrag</translation>
+    </message>
+    <message>
+        <source>Bilješka je spremljena.</source>
+        <translation>Notiz gespeichert.</translation>
     </message>
 </context>
 <context>

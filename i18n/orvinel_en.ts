@@ -173,6 +173,13 @@ Replace the file %2?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::ChartAccess</name>
+    <message>
+        <source>Prikazana je figura; Razmaknica vraća tekst.</source>
+        <translation>The figure is shown; Space brings the text back.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::ContactWindow</name>
     <message>
         <source>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
@@ -408,6 +415,17 @@ Replace the file %2?</translation>
     <message>
         <source>Kliknite ovdje i preskočite uvod!</source>
         <translation>Click here to skip!</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalAccess</name>
+    <message>
+        <source>Odabrani zapis</source>
+        <translation>Selected entry</translation>
+    </message>
+    <message>
+        <source>Bilješka je spremljena.</source>
+        <translation>Note saved.</translation>
     </message>
 </context>
 <context>

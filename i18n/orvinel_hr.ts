@@ -173,6 +173,13 @@ Zamijeniti datoteku %2?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::ChartAccess</name>
+    <message>
+        <source>Prikazana je figura; Razmaknica vraća tekst.</source>
+        <translation>Prikazana je figura; Razmaknica vraća tekst.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::ContactWindow</name>
     <message>
         <source>Adresa u postavci &quot;%2&quot; nije ispravna pa se ne otvara:
@@ -408,6 +415,17 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>Kliknite ovdje i preskočite uvod!</source>
         <translation>Kliknite ovdje i preskočite uvod!</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalAccess</name>
+    <message>
+        <source>Odabrani zapis</source>
+        <translation>Odabrani zapis</translation>
+    </message>
+    <message>
+        <source>Bilješka je spremljena.</source>
+        <translation>Bilješka je spremljena.</translation>
     </message>
 </context>
 <context>

@@ -934,7 +934,10 @@ private slots:
         bool answer = false;
         testsupport::app().dialogs.confirmation = [&](const QString& question) {
             ++asked;
-            if (question != "Delete this entry from the journal?") qFatal("wrong question");
+            // The question names the entry: its date, reading, question and judge.
+            if (!question.startsWith("Delete this entry from the journal?\n\n") ||
+                !question.contains(", no question, "))
+                qFatal("wrong question: %s", qPrintable(question));
             return answer;
         };
         {

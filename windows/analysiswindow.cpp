@@ -4,6 +4,7 @@
 
 #include "analysiswindow.h"
 
+#include "analysisaccess.h"
 #include "analysistext.h"
 #include "languagelayer.h"
 #include "picturefile.h"
@@ -167,6 +168,7 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, const Settings& settings, Q
         refresh();
     });
     connect(fludd_, &QCheckBox::toggled, this, &AnalysisWindow::setFluddReconciler);
+    new AnalysisAccess(this);
     resize(1100, 720);
     placement::centre(this);
 }

@@ -12,6 +12,7 @@
 #include "documentwindow.h"
 #include "drafts.h"
 #include "housereadings.h"
+#include "journalaccess.h"
 #include "journalmodel.h"
 #include "languagelayer.h"
 #include "mainwindowtexts.h"
@@ -93,6 +94,13 @@ QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
 QVariant cellOf(const JournalWindow::Texts& texts, const QString& language, const JournalEntry& e,
                 int column, int role)
 {
+    // A screen reader hears the whole row at its first cell: date, reading, question, judge.
+    if (role == Qt::AccessibleTextRole && column == 0) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << cellOf(texts, language, e, c, Qt::DisplayRole).toString();
+        return cells.join(QStringLiteral(", "));
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (column) {
     case 0:
@@ -227,6 +235,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     note_->setAccessibleName(texts_.note);
     noteLabel_->setBuddy(note_);
     column->addWidget(note_, 1);
+    access_ = new JournalAccess(chart_, note_);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const QString& caption, auto slot) {
         auto* b = new QPushButton(caption, side);
@@ -476,6 +485,7 @@ bool JournalWindow::saveNote()
         program_.dialogs().warn(this, windowTitle(), texts_.noteNotSaved.arg(reason));
         return false;
     }
+    access_->noteSaved();
     return true;
 }
 
@@ -524,7 +534,11 @@ void JournalWindow::deleteShown()
 {
     Journal* journal = program_.journal().journal();
     if (!shown_ || !journal) return;
-    const QString question = texts_.deleteQuestion;
+    // The question names the entry, as its row on the list says it.
+    const QString question = texts_.deleteQuestion + QStringLiteral("\n\n") +
+                             model_->index(model_->rowOf(shown_->id), 0)
+                                 .data(Qt::AccessibleTextRole)
+                                 .toString();
     if (!program_.dialogs().confirm(this, windowTitle(), question) || !shown_) return;
     const qint64 id = shown_->id;
     bool removed = false;

@@ -24,6 +24,7 @@ class QTreeView;
 namespace orvinel
 {
 
+class JournalAccess;
 class JournalModel;
 class Program;
 class Settings;
@@ -108,6 +109,7 @@ private:
     Texts texts_;
     QString language_; // for the window's own texts and names: the one in force, else Croatian
     JournalModel* model_ = nullptr;
+    JournalAccess* access_ = nullptr;
     QPointer<Journal> followed_;
     bool changing_ = false; // the window's own change, which it shows itself
     std::optional<JournalEntry> shown_;

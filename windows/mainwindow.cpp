@@ -554,6 +554,7 @@ void MainWindow::newQuestion()
     analysisAction_->setEnabled(false);
     program_.forgetAnalysis();
     setButtonsVisible(true);
+    caveButton_->setFocus(); // the emptied houses are no longer stops for the keyboard
 }
 
 void MainWindow::analysisClicked()

@@ -199,7 +199,7 @@ ContactWindow* Program::contactWindow()
 
 AllFiguresWindow* Program::allFiguresWindow()
 {
-    return obtain<AllFiguresWindow>([] { return new AllFiguresWindow; });
+    return obtain<AllFiguresWindow>([this] { return new AllFiguresWindow(settings_); });
 }
 
 HandCastWindow* Program::handCastWindow()
@@ -287,6 +287,9 @@ void Program::reportWithAnalysis()
         journal->reportWithAnalysis(analysisEntry_);
     else if (auto* main = qobject_cast<MainWindow*>(analysisFrom_.data()))
         main->reportWithAnalysis(w->codes());
+    // Closed, the report gives the keyboard back to the analysis it was asked from.
+    if (auto* document = existing<DocumentWindow>(); document && document->isVisible())
+        windowkeys::returnTo(document, w);
 }
 
 void Program::closeForLanguageChange()
