@@ -6,20 +6,9 @@
 
 #include "casting.h"
 
-#include <QCoreApplication>
 
 namespace orvinel::chartcode
 {
-
-namespace
-{
-
-QString translated(const char* source)
-{
-    return QCoreApplication::translate("orvinel::chartcode", source);
-}
-
-} // namespace
 
 QString format(const Mothers& mothers)
 {
@@ -86,50 +75,6 @@ Parsed parse(const QString& text)
         result.mothers[g] = FigureCode(group.toInt());
     }
     return result;
-}
-
-QString describe(const Problem& problem)
-{
-    const QString example = QStringLiteral("1211-2112-1222-2121");
-    QString what;
-    switch (problem.kind) {
-    case Problem::Kind::None:
-        return {};
-    case Problem::Kind::Empty:
-        what = translated(QT_TRANSLATE_NOOP("orvinel::chartcode", "Šifra karte je prazna."));
-        break;
-    case Problem::Kind::WrongCharacter:
-        what = translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                            "Znak \"%1\" na mjestu %2 ne pripada šifri: ona "
-                                            "ima samo znamenke 1 i 2 i crtice."))
-                   .arg(problem.character)
-                   .arg(problem.position);
-        break;
-    case Problem::Kind::WrongDigit:
-        what = translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                            "Skupina %1 ima na mjestu %2 znamenku %3; redak "
-                                            "figure je 1 (jedna točka) ili 2 (dvije točke)."))
-                   .arg(problem.group)
-                   .arg(problem.position)
-                   .arg(problem.character);
-        break;
-    case Problem::Kind::GroupLength:
-        what = translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                            "Skupina %1 ima %2 znamenki umjesto četiri."))
-                   .arg(problem.group)
-                   .arg(problem.count);
-        break;
-    case Problem::Kind::GroupCount:
-        what = problem.count == 1
-                   ? translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                                  "Nedostaju crtice između četiri skupine."))
-                   : translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                                  "Šifra ima %1 skupina umjesto četiri."))
-                         .arg(problem.count);
-        break;
-    }
-    return what + QLatin1Char(' ') +
-           translated(QT_TRANSLATE_NOOP("orvinel::chartcode", "Primjer: %1")).arg(example);
 }
 
 } // namespace orvinel::chartcode

@@ -54,7 +54,4 @@ struct Parsed {
 // Reads a code; blanks around it (as a paste brings) are ignored, blanks inside are not.
 Parsed parse(const QString& text);
 
-// The problem in plain words, in the language in force (Croatian source).
-QString describe(const Problem& problem);
-
 } // namespace orvinel::chartcode

@@ -817,6 +817,194 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     </message>
 </context>
 <context>
+    <name>orvinel::chartcode</name>
+    <message>
+        <source>Šifra karte je prazna.</source>
+        <translation>Der Kartencode ist leer.</translation>
+    </message>
+    <message>
+        <source>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</source>
+        <translation>Das Zeichen „%1“ an Stelle %2 gehört nicht in einen Code: Er besteht nur aus den Ziffern 1 und 2 und Bindestrichen.</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</source>
+        <translation>Gruppe %1 hat an Stelle %2 die Ziffer %3; eine Zeile einer Figur ist 1 (ein Punkt) oder 2 (zwei Punkte).</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima %2 znamenki umjesto četiri.</source>
+        <translation>Gruppe %1 hat %2 Ziffern statt vier.</translation>
+    </message>
+    <message>
+        <source>Nedostaju crtice između četiri skupine.</source>
+        <translation>Die Bindestriche zwischen den vier Gruppen fehlen.</translation>
+    </message>
+    <message>
+        <source>Šifra ima %1 skupina umjesto četiri.</source>
+        <translation>Der Code hat %1 Gruppen statt vier.</translation>
+    </message>
+    <message>
+        <source>Primjer: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcodeactions</name>
+    <message>
+        <source>Otvori kartu po šifri</source>
+        <translation>Karte nach Code öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Šifra karte:</source>
+        <translation>Karten&amp;code:</translation>
+    </message>
+    <message>
+        <source>Situacija</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Deutung:</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ši&amp;fra</source>
+        <translation>C&amp;ode</translation>
+    </message>
+    <message>
+        <source>Otvori kartu po šifri...</source>
+        <translation>Karte nach Code öffnen...</translation>
+    </message>
+    <message>
+        <source>Kopiraj šifru karte</source>
+        <translation>Kartencode kopieren</translation>
+    </message>
+    <message>
+        <source>Tekstovi karte ne mogu se pročitati.</source>
+        <translation>Die Texte der Karte können nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartreport</name>
+    <message>
+        <source>Šifra karte: %1</source>
+        <translation>Kartencode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::commandline</name>
+    <message>
+        <source>Orvinel, program za geomantiju.</source>
+        <translation>Orvinel, ein Geomantie-Programm.</translation>
+    </message>
+    <message>
+        <source>Prikazuje ovu pomoć i izlazi.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Prikazuje verziju programa i izlazi.</source>
+        <translation>Zeigt die Version des Programms und beendet es.</translation>
+    </message>
+    <message>
+        <source>ŠIFRA</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</source>
+        <translation>Öffnet die Karte nach ihrem Code: die vier Mütter, jede von oben nach unten, 1 für einen Punkt und 2 für zwei, z. B. 1211-2112-1222-2121.</translation>
+    </message>
+    <message>
+        <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
+        <translation>Die Deutung der Karte: Situation (situation, voreingestellt), Umfeld und Beruf (career) oder Affirmationen (affirmations).</translation>
+    </message>
+    <message>
+        <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
+        <translation>Die Sprache des Berichts: Kroatisch (hr), Deutsch (de) oder Englisch (en); voreingestellt ist die Sprache der Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</source>
+        <translation>Der Bericht endet mit der Analyse der Karte für Haus N (1 bis 12), mit dem Schild.</translation>
+    </message>
+    <message>
+        <source>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</source>
+        <translation>Wie die Figuren in den Häusern stehen: nach dem Programm (program, voreingestellt) oder nach dem vierten Buch (fourth-book).</translation>
+    </message>
+    <message>
+        <source>DATOTEKA</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</source>
+        <translation>Schreibt den Bericht der Karte in die Datei (PDF für .pdf, RTF für .rtf), ohne ein Fenster zu zeigen, schreibt nichts ins Tagebuch und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
+        <translation>Mehr dazu mit 'orvinel --help'.</translation>
+    </message>
+    <message>
+        <source>Neočekivan argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument '%1'.</translation>
+    </message>
+    <message>
+        <source>Upotreba: </source>
+        <translation>Aufruf: </translation>
+    </message>
+    <message>
+        <source>[opcije]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Opcije:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</source>
+        <translation>--reading, --house, --placement und --export gibt es nur mit --chart CODE.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</source>
+        <translation>Unbekannte Sprache „%1“: hr, de oder en.</translation>
+    </message>
+    <message>
+        <source>Šifra karte &quot;%1&quot;: %2</source>
+        <translation>Kartencode „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</source>
+        <translation>Unbekannte Deutung „%1“: situation, career oder affirmations.</translation>
+    </message>
+    <message>
+        <source>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</source>
+        <translation>Ein Haus „%1“ gibt es nicht: Die Häuser sind 1 bis 12.</translation>
+    </message>
+    <message>
+        <source>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</source>
+        <translation>Unbekannte Anordnung „%1“: program oder fourth-book.</translation>
+    </message>
+    <message>
+        <source>Za --export nedostaje ime datoteke.</source>
+        <translation>Bei --export fehlt der Dateiname.</translation>
+    </message>
+    <message>
+        <source>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</source>
+        <translation>Der Dateiname „%1“ muss auf .pdf oder .rtf enden.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::editrescue</name>
     <message>
         <source>Opis nije spremljen u bazu podataka:

@@ -817,6 +817,194 @@ If another program is using the file just now, try again in a few moments.</tran
     </message>
 </context>
 <context>
+    <name>orvinel::chartcode</name>
+    <message>
+        <source>Šifra karte je prazna.</source>
+        <translation>The chart code is empty.</translation>
+    </message>
+    <message>
+        <source>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</source>
+        <translation>The character "%1" at position %2 does not belong in a code: it has only the digits 1 and 2 and hyphens.</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</source>
+        <translation>Group %1 has the digit %3 at position %2; a row of a figure is 1 (one point) or 2 (two points).</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima %2 znamenki umjesto četiri.</source>
+        <translation>Group %1 has %2 digits instead of four.</translation>
+    </message>
+    <message>
+        <source>Nedostaju crtice između četiri skupine.</source>
+        <translation>The hyphens between the four groups are missing.</translation>
+    </message>
+    <message>
+        <source>Šifra ima %1 skupina umjesto četiri.</source>
+        <translation>The code has %1 groups instead of four.</translation>
+    </message>
+    <message>
+        <source>Primjer: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcodeactions</name>
+    <message>
+        <source>Otvori kartu po šifri</source>
+        <translation>Open chart by code</translation>
+    </message>
+    <message>
+        <source>&amp;Šifra karte:</source>
+        <translation>Chart &amp;code:</translation>
+    </message>
+    <message>
+        <source>Situacija</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Environment and career</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Reading:</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Ši&amp;fra</source>
+        <translation>C&amp;ode</translation>
+    </message>
+    <message>
+        <source>Otvori kartu po šifri...</source>
+        <translation>Open chart by code...</translation>
+    </message>
+    <message>
+        <source>Kopiraj šifru karte</source>
+        <translation>Copy chart code</translation>
+    </message>
+    <message>
+        <source>Tekstovi karte ne mogu se pročitati.</source>
+        <translation>The texts of the chart cannot be read.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartreport</name>
+    <message>
+        <source>Šifra karte: %1</source>
+        <translation>Chart code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::commandline</name>
+    <message>
+        <source>Orvinel, program za geomantiju.</source>
+        <translation>Orvinel, a geomancy program.</translation>
+    </message>
+    <message>
+        <source>Prikazuje ovu pomoć i izlazi.</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>Prikazuje verziju programa i izlazi.</source>
+        <translation>Displays the program's version and exits.</translation>
+    </message>
+    <message>
+        <source>ŠIFRA</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</source>
+        <translation>Opens the chart by its code: the four mothers, each top to bottom, 1 for one point and 2 for two, e.g. 1211-2112-1222-2121.</translation>
+    </message>
+    <message>
+        <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
+        <translation>The chart's reading: situation (the default), environment and career (career) or affirmations.</translation>
+    </message>
+    <message>
+        <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
+        <translation>The report's language: Croatian (hr), German (de) or English (en); by default the language in the settings.</translation>
+    </message>
+    <message>
+        <source>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</source>
+        <translation>The report ends with the chart's analysis for house N (1 to 12), shield included.</translation>
+    </message>
+    <message>
+        <source>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</source>
+        <translation>How the figures stand in the houses: the program's (program, the default) or after the fourth book (fourth-book).</translation>
+    </message>
+    <message>
+        <source>DATOTEKA</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</source>
+        <translation>Writes the chart's report to the file (PDF for .pdf, RTF for .rtf) without any window, writes nothing to the journal and exits.</translation>
+    </message>
+    <message>
+        <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
+        <translation>Try 'orvinel --help' for more information.</translation>
+    </message>
+    <message>
+        <source>Neočekivan argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument '%1'.</translation>
+    </message>
+    <message>
+        <source>Upotreba: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source>[opcije]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Opcije:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</source>
+        <translation>--reading, --house, --placement and --export go only with --chart CODE.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</source>
+        <translation>Unknown language "%1": hr, de or en.</translation>
+    </message>
+    <message>
+        <source>Šifra karte &quot;%1&quot;: %2</source>
+        <translation>Chart code "%1": %2</translation>
+    </message>
+    <message>
+        <source>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</source>
+        <translation>Unknown reading "%1": situation, career or affirmations.</translation>
+    </message>
+    <message>
+        <source>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</source>
+        <translation>There is no house "%1": the houses are 1 to 12.</translation>
+    </message>
+    <message>
+        <source>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</source>
+        <translation>Unknown placement "%1": program or fourth-book.</translation>
+    </message>
+    <message>
+        <source>Za --export nedostaje ime datoteke.</source>
+        <translation>--export lacks a file name.</translation>
+    </message>
+    <message>
+        <source>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</source>
+        <translation>The file name "%1" must end in .pdf or .rtf.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::editrescue</name>
     <message>
         <source>Opis nije spremljen u bazu podataka:

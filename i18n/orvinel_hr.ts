@@ -817,6 +817,194 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     </message>
 </context>
 <context>
+    <name>orvinel::chartcode</name>
+    <message>
+        <source>Šifra karte je prazna.</source>
+        <translation>Šifra karte je prazna.</translation>
+    </message>
+    <message>
+        <source>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</source>
+        <translation>Znak "%1" na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</source>
+        <translation>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima %2 znamenki umjesto četiri.</source>
+        <translation>Skupina %1 ima %2 znamenki umjesto četiri.</translation>
+    </message>
+    <message>
+        <source>Nedostaju crtice između četiri skupine.</source>
+        <translation>Nedostaju crtice između četiri skupine.</translation>
+    </message>
+    <message>
+        <source>Šifra ima %1 skupina umjesto četiri.</source>
+        <translation>Šifra ima %1 skupina umjesto četiri.</translation>
+    </message>
+    <message>
+        <source>Primjer: %1</source>
+        <translation>Primjer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcodeactions</name>
+    <message>
+        <source>Otvori kartu po šifri</source>
+        <translation>Otvori kartu po šifri</translation>
+    </message>
+    <message>
+        <source>&amp;Šifra karte:</source>
+        <translation>&amp;Šifra karte:</translation>
+    </message>
+    <message>
+        <source>Situacija</source>
+        <translation>Situacija</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Okolina i posao</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmacije</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>Či&amp;tanje:</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Ši&amp;fra</source>
+        <translation>Ši&amp;fra</translation>
+    </message>
+    <message>
+        <source>Otvori kartu po šifri...</source>
+        <translation>Otvori kartu po šifri...</translation>
+    </message>
+    <message>
+        <source>Kopiraj šifru karte</source>
+        <translation>Kopiraj šifru karte</translation>
+    </message>
+    <message>
+        <source>Tekstovi karte ne mogu se pročitati.</source>
+        <translation>Tekstovi karte ne mogu se pročitati.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartreport</name>
+    <message>
+        <source>Šifra karte: %1</source>
+        <translation>Šifra karte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::commandline</name>
+    <message>
+        <source>Orvinel, program za geomantiju.</source>
+        <translation>Orvinel, program za geomantiju.</translation>
+    </message>
+    <message>
+        <source>Prikazuje ovu pomoć i izlazi.</source>
+        <translation>Prikazuje ovu pomoć i izlazi.</translation>
+    </message>
+    <message>
+        <source>Prikazuje verziju programa i izlazi.</source>
+        <translation>Prikazuje verziju programa i izlazi.</translation>
+    </message>
+    <message>
+        <source>ŠIFRA</source>
+        <translation>ŠIFRA</translation>
+    </message>
+    <message>
+        <source>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</source>
+        <translation>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</translation>
+    </message>
+    <message>
+        <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
+        <translation>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</translation>
+    </message>
+    <message>
+        <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
+        <translation>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</translation>
+    </message>
+    <message>
+        <source>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</source>
+        <translation>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</translation>
+    </message>
+    <message>
+        <source>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</source>
+        <translation>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</translation>
+    </message>
+    <message>
+        <source>DATOTEKA</source>
+        <translation>DATOTEKA</translation>
+    </message>
+    <message>
+        <source>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</source>
+        <translation>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</translation>
+    </message>
+    <message>
+        <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
+        <translation>Pokušajte 'orvinel --help' za više podataka.</translation>
+    </message>
+    <message>
+        <source>Neočekivan argument &apos;%1&apos;.</source>
+        <translation>Neočekivan argument '%1'.</translation>
+    </message>
+    <message>
+        <source>Upotreba: </source>
+        <translation>Upotreba: </translation>
+    </message>
+    <message>
+        <source>[opcije]</source>
+        <translation>[opcije]</translation>
+    </message>
+    <message>
+        <source>Opcije:</source>
+        <translation>Opcije:</translation>
+    </message>
+    <message>
+        <source>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</source>
+        <translation>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</source>
+        <translation>Nepoznat jezik "%1": hr, de ili en.</translation>
+    </message>
+    <message>
+        <source>Šifra karte &quot;%1&quot;: %2</source>
+        <translation>Šifra karte "%1": %2</translation>
+    </message>
+    <message>
+        <source>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</source>
+        <translation>Nepoznato čitanje "%1": situation, career ili affirmations.</translation>
+    </message>
+    <message>
+        <source>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</source>
+        <translation>Kuća "%1" ne postoji: kuće su od 1 do 12.</translation>
+    </message>
+    <message>
+        <source>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</source>
+        <translation>Nepoznat raspored "%1": program ili fourth-book.</translation>
+    </message>
+    <message>
+        <source>Za --export nedostaje ime datoteke.</source>
+        <translation>Za --export nedostaje ime datoteke.</translation>
+    </message>
+    <message>
+        <source>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</source>
+        <translation>Ime datoteke "%1" mora završavati s .pdf ili .rtf.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::editrescue</name>
     <message>
         <source>Opis nije spremljen u bazu podataka:

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "chartcode.h"
+#include "chartcodemessage.h"
 #include "handcast.h"
 
 #include <QtTest>

@@ -9,6 +9,7 @@
 #include "casting.h"
 #include "cavewindow.h"
 #include "chartaccess.h"
+#include "chartcodeactions.h"
 #include "chartpicture.h"
 #include "chartwidgets.h"
 #include "contactwindow.h"
@@ -344,6 +345,7 @@ void MainWindow::buildMenus()
     // Beyond the design: a chart cast by hand, and the reading journal last in the bar.
     handCastAction_ = command("mnuHand", [this] { openWindow(program_.handCastWindow(), false); });
     journalAction_ = command("mnuJournal", [this] { openWindow(program_.journalWindow(), false); });
+    chartcodeactions::install(*this, program_); // the chart's code: shown, copied, opened
     // The square chart as a picture to keep.
     auto* savePicture = new QAction(this);
     savePicture->setObjectName(QStringLiteral("savePicture"));
@@ -486,7 +488,8 @@ void MainWindow::readingClicked(int index)
               casting::houseCodes(casting::castChart(RandomSource::instance())), false);
 }
 
-bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand)
+bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
+                           bool byCode)
 {
     // All fifteen texts first: a reading that cannot have them all shows nothing, records
     // nothing and leaves the buttons for another try.
@@ -506,10 +509,12 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     houseCodes_ = codes;
     mode_ = mode;
     byHand_ = byHand;
+    byCode_ = byCode;
     for (int h = 1; h <= 15; ++h)
         drawHouse(h);
     board_.startReveal();
     syncTimer();
+    Q_EMIT chartChanged(true);
     return true;
 }
 
@@ -542,7 +547,7 @@ void MainWindow::revealFinished()
 {
     access_->revealFinished();
     const ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode, int(mode_),
-                              houseCodes_, byHand_};
+                              houseCodes_, byHand_, byCode_};
     if (ReadingRecorder* recorder = program_.recorder())
         question_.recorded(recorder->chartRevealed(chart));
 }
@@ -556,6 +561,7 @@ void MainWindow::newQuestion()
     analysisAction_->setEnabled(false);
     program_.forgetAnalysis();
     setButtonsVisible(true);
+    Q_EMIT chartChanged(false);
 }
 
 void MainWindow::analysisClicked()

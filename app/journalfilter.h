@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The Orvinel developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "figuretable.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QVariantList>
+
+namespace orvinel
+{
+
+// Which journal entries to list: every condition that is set must hold.
+struct JournalFilter {
+    enum class Kind { Any, Chart, Cave };
+    enum class Origin { Any, Cast, Hand, Code }; // charts: how the mothers came
+
+    QString text;     // in the question or the note, case-insensitively; empty: any
+    QDate from, to;   // the day of the reading, both ends included; null: open
+    int mode = -1;    // a chart's reading 0..2; -1: any
+    Kind kind = Kind::Any;
+    Origin origin = Origin::Any;
+    FigureCode figure = 0; // a figure ...
+    int house = 15;        // ... in this house 1..15 (15: as judge; a cave's figure counts as
+                           // judge); 0: anywhere in the chart
+
+    bool isEmpty() const
+    {
+        return text.isEmpty() && from.isNull() && to.isNull() && mode < 0 && kind == Kind::Any &&
+               origin == Origin::Any && figure == 0;
+    }
+};
+
+namespace journalfilter
+{
+
+// The condition of a filter as SQL over the journal's entries, its values in order; "1" for
+// an empty filter. hasFollowUp: whether the journal has the columns of codes and outcomes.
+QByteArray where(const JournalFilter& filter, bool hasFollowUp, QVariantList* values);
+
+} // namespace journalfilter
+} // namespace orvinel
