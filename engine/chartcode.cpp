@@ -6,6 +6,8 @@
 
 #include "casting.h"
 
+#include <QStringList>
+
 
 namespace orvinel::chartcode
 {

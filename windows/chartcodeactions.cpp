@@ -108,8 +108,11 @@ private:
 void install(MainWindow& window, Program& program)
 {
     Q_UNUSED(program);
-    QMenu* menu = window.menuBar()->addMenu(say(QT_TRANSLATE_NOOP("orvinel::chartcodeactions", "Ši&fra")));
+    // Beside the other ways to a chart (cast by hand), before the journal, which stays last.
+    auto* menu = new QMenu(say(QT_TRANSLATE_NOOP("orvinel::chartcodeactions", "Ši&fra")),
+                           window.menuBar());
     menu->setObjectName(QStringLiteral("mnuCode"));
+    window.menuBar()->insertMenu(window.findChild<QAction*>(QStringLiteral("mnuJournal")), menu);
     QAction* open = menu->addAction(
         say(QT_TRANSLATE_NOOP("orvinel::chartcodeactions", "Otvori kartu po šifri...")));
     open->setObjectName(QStringLiteral("openByCode"));
