@@ -160,15 +160,31 @@ void install(MainWindow& window, Program& program)
     });
 }
 
-bool showRevealed(MainWindow& window, const chartcode::Mothers& mothers, ReadingMode mode)
+namespace
+{
+
+bool reveal(MainWindow& window, ReadingMode mode, const std::array<FigureCode, 15>& houses,
+            bool record)
 {
     // Whatever the main window showed gives way, as after a new question.
     window.newQuestion();
-    if (!window.showChart(mode, chartcode::houses(mothers), false, true)) return false;
+    if (!window.showChart(mode, houses, false, record, record)) return false;
     // The chart is known: no casting to watch.
     while (!window.board().textsShown())
         window.revealTick();
     return true;
+}
+
+} // namespace
+
+bool showRevealed(MainWindow& window, const chartcode::Mothers& mothers, ReadingMode mode)
+{
+    return reveal(window, mode, chartcode::houses(mothers), true);
+}
+
+bool showAgain(MainWindow& window, ReadingMode mode, const std::array<FigureCode, 15>& houses)
+{
+    return reveal(window, mode, houses, false);
 }
 
 QString openCode(MainWindow& window, const QString& code, ReadingMode mode)

@@ -30,6 +30,9 @@ void install(MainWindow& window, Program& program);
 // The chart of the mothers on the window with the reading, revealed at once; false (the window
 // as it was, the user told why) when its texts cannot be read.
 bool showRevealed(MainWindow& window, const chartcode::Mothers& mothers, ReadingMode mode);
+// A chart the journal holds, shown again revealed at once; recorded in the journal no second
+// time.
+bool showAgain(MainWindow& window, ReadingMode mode, const std::array<FigureCode, 15>& houses);
 // A code as the user typed or pasted it: empty when its chart is on the window, else what is
 // wrong with it (the window as it was).
 QString openCode(MainWindow& window, const QString& code, ReadingMode mode);

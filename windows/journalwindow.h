@@ -12,15 +12,19 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
 class QTreeView;
+class QVBoxLayout;
 
 namespace orvinel
 {
 
+class JournalFilterBar;
 class JournalModel;
 class Program;
 struct ChartReportInput;
@@ -59,6 +63,18 @@ public:
     void keepNote();
     // Reads the list again, keeping the entry shown.
     void reload();
+
+    // The search and filters over the list.
+    JournalFilterBar* filterBar() const { return filterBar_; }
+    // The chart of the entry shown, in the main window, revealed at once; false for a cave's
+    // answer or with no main window.
+    bool showChart();
+    // What became of the entry shown, and when; Outcome::None clears it.
+    bool setOutcome(JournalEntry::Outcome outcome, const QDate& date);
+    QComboBox* outcomeField() const { return outcome_; }
+    QDateEdit* outcomeDateField() const { return outcomeDate_; }
+    // The entries the filters let through, notes included, newest first.
+    QList<JournalEntry> filteredEntries() const;
 
     struct Texts;
     static const Texts& textsInForce();
@@ -101,6 +117,13 @@ private:
     QPushButton* analysis_ = nullptr;
     QPushButton* saveNote_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* showChart_ = nullptr;
+    JournalFilterBar* filterBar_ = nullptr;
+    QComboBox* outcome_ = nullptr;
+    QDateEdit* outcomeDate_ = nullptr;
+    void showOutcome(); // of the entry shown, into its fields
+    void buildFollowUp(QVBoxLayout* column, QWidget* side);
+    void buildMenus();
 };
 
 // The chart report's input for a recorded chart, as the main window would read it off its

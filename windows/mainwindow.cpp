@@ -489,7 +489,7 @@ void MainWindow::readingClicked(int index)
 }
 
 bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
-                           bool byCode)
+                           bool byCode, bool record)
 {
     // All fifteen texts first: a reading that cannot have them all shows nothing, records
     // nothing and leaves the buttons for another try.
@@ -510,6 +510,7 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     mode_ = mode;
     byHand_ = byHand;
     byCode_ = byCode;
+    record_ = record;
     for (int h = 1; h <= 15; ++h)
         drawHouse(h);
     board_.startReveal();
@@ -548,7 +549,7 @@ void MainWindow::revealFinished()
     access_->revealFinished();
     const ChartRevealed chart{QDateTime::currentDateTime(), shared().languageCode, int(mode_),
                               houseCodes_, byHand_, byCode_};
-    if (ReadingRecorder* recorder = program_.recorder())
+    if (ReadingRecorder* recorder = program_.recorder(); recorder && record_)
         question_.recorded(recorder->chartRevealed(chart));
 }
 

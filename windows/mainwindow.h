@@ -44,8 +44,9 @@ public:
     void readingClicked(int index); // Command3(index)
     // A chart cast elsewhere (by hand) shown as a cast one is: texts, reveal, journal. False
     // (the window as it was, the user told why) when its texts cannot be read.
+    // A chart shown again from the journal is not recorded again (record false).
     bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
-                   bool byCode = false);
+                   bool byCode = false, bool record = true);
     void dragonClicked(); // Command1
     void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
@@ -115,6 +116,7 @@ private:
     ReadingMode mode_ = ReadingMode::Situation;
     bool byHand_ = false; // the chart on the window was cast by the user's hand
     bool byCode_ = false; // or entered by its code
+    bool record_ = true;  // goes into the journal once revealed
     bool leaving_ = false; // closed for a language change: the program goes on
     int revealInterval_;
     QTimer revealTimer_;
