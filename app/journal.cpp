@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -391,6 +394,7 @@ bool Journal::change(sqlite::Statement& stmt)
         lastFailureBusy_ = sqlitecheck::isBusy(rc);
         return false;
     }
+    ++changes_;
     Q_EMIT changed();
     return true;
 }
@@ -607,20 +611,71 @@ QByteArray Journal::columns() const
                              : ", 0, 0, null, 'program'");
 }
 
+const std::vector<journalfilter::Row>& Journal::filterRows() const
+{
+    // Another program's change shows in the data version, this journal's own in its count.
+    int rc = SQLITE_OK;
+    const qint64 version = scalar(db_.get(), "pragma data_version", &rc);
+    if (rc == SQLITE_OK && version == filterRowsVersion_ && changes_ == filterRowsChanges_)
+        return filterRows_;
+    filterRows_.clear();
+    // The table as it lies (no index to follow), sorted here: the quickest way through it.
+    sqlite::Statement stmt = prepare(
+        followUpColumns_ ? "select id, created, kind, mode, by_hand, by_code, cave_number, codes "
+                           "from entries"
+        : handColumn_    ? "select id, created, kind, mode, by_hand, 0, cave_number, codes from "
+                           "entries"
+                         : "select id, created, kind, mode, 0, 0, cave_number, codes from entries");
+    if (!stmt) return filterRows_;
+    filterRows_.reserve(std::size_t(count()));
+    while (stmt.step() == SQLITE_ROW) {
+        journalfilter::Row row;
+        row.id = stmt.int64At(0);
+        row.created = stmt.int64At(1);
+        row.cave = stmt.intAt(2) == 1;
+        row.mode = qint8(row.cave ? -1 : stmt.intAt(3));
+        row.byHand = stmt.intAt(4) != 0;
+        row.byCode = stmt.intAt(5) != 0;
+        row.caveNumber = qint8(stmt.intAt(6));
+        if (!row.cave) {
+            // Fifteen four-digit codes, one blank apart.
+            const QString codes = stmt.textAt(7);
+            for (int h = 0; h < 15 && 5 * h + 4 <= codes.size(); ++h) {
+                int code = 0;
+                for (int i = 0; i < 4; ++i)
+                    code = code * 10 + codes[5 * h + i].digitValue();
+                row.codes[h] = FigureCode(code);
+            }
+        }
+        filterRows_.push_back(row);
+    }
+    std::sort(filterRows_.begin(), filterRows_.end(), [](const auto& a, const auto& b) {
+        return a.created != b.created ? a.created > b.created : a.id > b.id;
+    });
+    filterRowsVersion_ = version;
+    filterRowsChanges_ = changes_;
+    return filterRows_;
+}
+
 QList<qint64> Journal::ids(const JournalFilter& filter) const
 {
     if (filter.isEmpty()) return ids();
     QList<qint64> found;
-    QVariantList values;
-    const QByteArray sql = "select id from entries where " +
-                           journalfilter::where(filter, followUpColumns_, &values) +
-                           " order by created desc, id desc";
-    sqlite::Statement stmt = prepare(sql.constData());
-    if (!stmt) return found;
-    for (int i = 0; i < values.size(); ++i)
-        stmt.bind(i + 1, values[i]);
-    while (stmt.step() == SQLITE_ROW)
-        found.append(stmt.int64At(0));
+    // The search goes through the texts in the file; the other filters through the rows here.
+    QSet<qint64> texts;
+    if (!filter.text.isEmpty()) {
+        sqlite::Statement stmt = prepare(
+            "select id from entries where question like ?1 escape '\\' or note like ?1 "
+            "escape '\\'");
+        if (!stmt) return found;
+        stmt.bindText(1, journalfilter::likePattern(filter.text));
+        while (stmt.step() == SQLITE_ROW)
+            texts.insert(stmt.int64At(0));
+        if (texts.isEmpty()) return found;
+    }
+    for (const journalfilter::Row& row : filterRows())
+        if ((filter.text.isEmpty() || texts.contains(row.id)) && journalfilter::matches(filter, row))
+            found.append(row.id);
     return found;
 }
 

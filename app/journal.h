@@ -16,6 +16,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvinel
 {
@@ -130,6 +131,8 @@ private:
     bool change(sqlite::Statement& stmt);
     sqlite::Statement prepare(const char* sql) const;
     QByteArray columns() const;
+    // The rows the filters go through, newest first, read anew after any change to the file.
+    const std::vector<journalfilter::Row>& filterRows() const;
 
     sqlite::Connection db_;
     QString path_;
@@ -140,6 +143,10 @@ private:
     bool handColumn_ = false;        // nor, before charts were cast by hand, that mark
     bool followUpColumns_ = false;   // nor, before codes and outcomes, theirs
     quint64 device_ = 0, inode_ = 0; // the file opened
+    quint64 changes_ = 0;            // the changes this journal wrote
+    mutable std::vector<journalfilter::Row> filterRows_;
+    mutable qint64 filterRowsVersion_ = -1; // the file's data version they were read at
+    mutable quint64 filterRowsChanges_ = 0;
     sqlite::Statement begin_;
     sqlite::Statement commit_;
     sqlite::Statement rollback_;

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace orvinel::journalfilter
 {
 
@@ -13,12 +15,10 @@ QByteArray where(const JournalFilter& filter, bool hasFollowUp, QVariantList* va
 {
     QList<QByteArray> parts;
     if (!filter.text.isEmpty()) {
-        // instr() on lower-cased text: no wildcard of the user's can widen the search. SQLite's
-        // lower() knows ASCII only, so the text is lowered here and in the query alike; other
-        // letters then match exactly as typed.
-        parts << "(instr(lower(coalesce(question, '')), ?) > 0 or instr(lower(note), ?) > 0)";
-        const QString lowered = filter.text.toLower();
-        *values << lowered << lowered;
+        // LIKE ignores the case of ASCII letters; other letters match as typed.
+        parts << "(question like ? escape '\\' or note like ? escape '\\')";
+        const QString pattern = likePattern(filter.text);
+        *values << pattern << pattern;
     }
     if (filter.from.isValid()) {
         parts << "created >= ?";
@@ -76,6 +76,55 @@ QByteArray where(const JournalFilter& filter, bool hasFollowUp, QVariantList* va
         sql += p;
     }
     return sql;
+}
+
+QString likePattern(const QString& text)
+{
+    QString escaped;
+    escaped.reserve(text.size() + 4);
+    for (const QChar c : text) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            escaped += QLatin1Char('\\');
+        escaped += c;
+    }
+    return QLatin1Char('%') + escaped + QLatin1Char('%');
+}
+
+bool matches(const JournalFilter& filter, const Row& row)
+{
+    if (filter.from.isValid() && row.created < QDateTime(filter.from, QTime(0, 0)).toMSecsSinceEpoch())
+        return false;
+    if (filter.to.isValid() &&
+        row.created >= QDateTime(filter.to.addDays(1), QTime(0, 0)).toMSecsSinceEpoch())
+        return false;
+    if (filter.mode >= 0 && (row.cave || row.mode != filter.mode)) return false;
+    if (filter.kind == JournalFilter::Kind::Chart && row.cave) return false;
+    if (filter.kind == JournalFilter::Kind::Cave && !row.cave) return false;
+    switch (filter.origin) {
+    case JournalFilter::Origin::Any:
+        break;
+    case JournalFilter::Origin::Cast:
+        if (row.cave || row.byHand || row.byCode) return false;
+        break;
+    case JournalFilter::Origin::Hand:
+        if (row.cave || !row.byHand) return false;
+        break;
+    case JournalFilter::Origin::Code:
+        if (row.cave || !row.byCode) return false;
+        break;
+    }
+    if (filter.figure != 0) {
+        if (row.cave) {
+            if (filter.house != 15 || FigureTable::byCaveNumber(row.caveNumber) != filter.figure)
+                return false;
+        } else if (filter.house >= 1 && filter.house <= 15) {
+            if (row.codes[filter.house - 1] != filter.figure) return false;
+        } else if (std::find(row.codes.begin(), row.codes.end(), filter.figure) ==
+                   row.codes.end()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace orvinel::journalfilter

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <array>
+
 namespace orvinel
 {
 
@@ -37,6 +39,24 @@ struct JournalFilter {
 
 namespace journalfilter
 {
+
+// What the filters other than the search look at, of one entry: a few bytes a row, so that a
+// journal of a hundred thousand readings is gone through in a few milliseconds.
+struct Row {
+    qint64 id = 0;
+    qint64 created = 0; // milliseconds since 1970
+    bool cave = false;
+    bool byHand = false;
+    bool byCode = false;
+    qint8 mode = -1;
+    qint8 caveNumber = 0;
+    std::array<FigureCode, 15> codes{};
+};
+// Whether the row passes every condition but the search.
+bool matches(const JournalFilter& filter, const Row& row);
+// The search as a LIKE pattern: the text between wildcards, its own % _ and \ taken as
+// themselves.
+QString likePattern(const QString& text);
 
 // The condition of a filter as SQL over the journal's entries, its values in order; "1" for
 // an empty filter. hasFollowUp: whether the journal has the columns of codes and outcomes.

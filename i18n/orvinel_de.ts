@@ -391,6 +391,192 @@ Die Datei %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::JournalFilterBar</name>
+    <message>
+        <source>pitanje ili bilješka</source>
+        <translation>Frage oder Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Traži:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Sva čitanja</source>
+        <translation>Alle Deutungen</translation>
+    </message>
+    <message>
+        <source>Sve karte</source>
+        <translation>Alle Karten</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Meine Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Drachenhöhle</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Deutung:</translation>
+    </message>
+    <message>
+        <source>Svako bacanje</source>
+        <translation>Jeder Wurf</translation>
+    </message>
+    <message>
+        <source>Bacio program</source>
+        <translation>Vom Programm geworfen</translation>
+    </message>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Von Hand geworfen</translation>
+    </message>
+    <message>
+        <source>Unesena šifrom</source>
+        <translation>Per Code eingegeben</translation>
+    </message>
+    <message>
+        <source>&amp;Karta:</source>
+        <translation>&amp;Karte:</translation>
+    </message>
+    <message>
+        <source>Bilo koja figura</source>
+        <translation>Jede Figur</translation>
+    </message>
+    <message>
+        <source>&amp;Figura:</source>
+        <translation>&amp;Figur:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>als Richter</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>in Haus %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>als linker Zeuge</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>als rechter Zeuge</translation>
+    </message>
+    <message>
+        <source>bilo gdje u karti</source>
+        <translation>irgendwo in der Karte</translation>
+    </message>
+    <message>
+        <source>Gdje stoji figura</source>
+        <translation>Wo die Figur steht</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalStatsWindow</name>
+    <message>
+        <source>Statistika dnevnika</source>
+        <translation>Tagebuch-Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Figuren:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>als Richter</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>in Haus %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>als linker Zeuge</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>als rechter Zeuge</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Karte: %1, spilja: %2</source>
+        <translation>Karten: %1, Höhle: %2</translation>
+    </message>
+    <message>
+        <source>Ishodi po presudi suca</source>
+        <translation>Ausgänge nach dem Urteil des Richters</translation>
+    </message>
+    <message>
+        <source>povoljna</source>
+        <translation>günstig</translation>
+    </message>
+    <message>
+        <source>nepovoljna</source>
+        <translation>ungünstig</translation>
+    </message>
+    <message>
+        <source>otvorena</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>bez ishoda</source>
+        <translation>ohne Ausgang</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>eingetroffen</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>slučaj: %1</source>
+        <translation>Zufall: %1</translation>
+    </message>
+    <message>
+        <source>χ² = %1 uz 15 stupnjeva slobode, p = %2. </source>
+        <translation>χ² = %1 bei 15 Freiheitsgraden, p = %2. </translation>
+    </message>
+    <message>
+        <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
+        <translation>Noch hat kein günstiges Urteil einen Ausgang (eingetroffen, teilweise oder nicht eingetroffen).</translation>
+    </message>
+    <message>
+        <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
+        <translation>Von %1 günstigen Urteilen mit Ausgang sind %2 eingetroffen (%3 %), %4 teilweise, %5 nicht.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::JournalWindow</name>
     <message>
         <source>Dnevnik</source>
@@ -503,6 +689,58 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
 %1</source>
         <translation>Der Eintrag wurde nicht gelöscht:
 %1</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>%1, unesena šifrom</source>
+        <translation>%1, per Code eingegeben</translation>
+    </message>
+    <message>
+        <source>Prikaži kartu</source>
+        <translation>Karte zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Ishod:</source>
+        <translation>&amp;Ausgang:</translation>
+    </message>
+    <message>
+        <source>još nije upisan</source>
+        <translation>noch keiner</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>eingetroffen</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Datum des Ausgangs</translation>
+    </message>
+    <message>
+        <source>&amp;Statistika</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;PDF...</source>
+        <translation>&amp;PDF exportieren...</translation>
     </message>
 </context>
 <context>
@@ -929,7 +1167,7 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     </message>
     <message>
         <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
-        <translation>Die Deutung der Karte: Situation (situation, voreingestellt), Umfeld und Beruf (career) oder Affirmationen (affirmations).</translation>
+        <translation>Die Deutung der Karte: Situation (situation, voreingestellt), Umgebung und Beruf (career) oder Affirmationen (affirmations).</translation>
     </message>
     <message>
         <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
@@ -953,11 +1191,11 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     </message>
     <message>
         <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
-        <translation>Mehr dazu mit 'orvinel --help'.</translation>
+        <translation>Mehr dazu mit &apos;orvinel --help&apos;.</translation>
     </message>
     <message>
         <source>Neočekivan argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument '%1'.</translation>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Upotreba: </source>
@@ -1054,6 +1292,126 @@ Was soll mit Ihrem Text geschehen?</translation>
     <message>
         <source>Ručno bacanje</source>
         <translation>Von Hand</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::journalexport</name>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Meine Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>eingetroffen</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>dnevnik</source>
+        <translation>tagebuch</translation>
+    </message>
+    <message>
+        <source>Izvoz dnevnika</source>
+        <translation>Tagebuch exportieren</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 već postoji. Zamijeniti je?</source>
+        <translation>Die Datei %1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije zapisana:
+%2</source>
+        <translation>Die Datei %1 wurde nicht geschrieben:
+%2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Raspored</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>Ishod</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Datum des Ausgangs</translation>
+    </message>
+    <message>
+        <source>Bilješka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Drachenhöhle</translation>
+    </message>
+    <message>
+        <source>Bilješka: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Ishod: %1 (%2)</source>
+        <translation>Ausgang: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::journalstatistics</name>
+    <message>
+        <source>Još nema čitanja za brojanje.</source>
+        <translation>Noch gibt es keine Deutungen zu zählen.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s osamdesetak usporedba sa slučajem nešto govori.</source>
+        <translation>%1 Deutungen sind noch zu wenige für einen Schluss: Erst ab etwa achtzig sagt der Vergleich mit dem Zufall etwas.</translation>
+    </message>
+    <message>
+        <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
+        <translation>Die Figuren fallen, wie der ehrliche Zufall sie gibt: So große oder größere Abweichungen kämen von selbst in %1 % der Fälle vor.</translation>
+    </message>
+    <message>
+        <source>Neke figure padaju češće od drugih nego što bi pošten slučaj dao (samo u %1 % slučajeva bilo bi tako): ako bacate rukom, možda Vaša ruka nešto voli.</source>
+        <translation>Manche Figuren fallen öfter, als der ehrliche Zufall es gäbe (nur in %1 % der Fälle wäre es so): Wenn Sie von Hand werfen, hat Ihre Hand vielleicht Vorlieben.</translation>
+    </message>
+    <message>
+        <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
+        <translation>Die Figuren fallen offensichtlich nicht zufällig: So große Abweichungen gibt der Zufall fast nie. Wenn Sie von Hand werfen, ist Ihr Wurf nicht ehrlich.</translation>
     </message>
 </context>
 <context>

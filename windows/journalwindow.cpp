@@ -404,6 +404,11 @@ bool JournalWindow::setOutcome(JournalEntry::Outcome outcome, const QDate& date)
     } else {
         shown_->outcome = outcome;
         shown_->outcomeDate = outcome == JournalEntry::Outcome::None ? QDate() : date;
+        // The entry's heading says it too.
+        if (shown_->kind == JournalEntry::Kind::Cave)
+            renderCave();
+        else
+            renderChart();
     }
     showOutcome();
     return written;
