@@ -673,8 +673,10 @@ QList<qint64> Journal::ids(const JournalFilter& filter) const
             texts.insert(stmt.int64At(0));
         if (texts.isEmpty()) return found;
     }
+    const journalfilter::Prepared prepared = journalfilter::prepare(filter);
     for (const journalfilter::Row& row : filterRows())
-        if ((filter.text.isEmpty() || texts.contains(row.id)) && journalfilter::matches(filter, row))
+        if ((filter.text.isEmpty() || texts.contains(row.id)) &&
+            journalfilter::matches(prepared, row))
             found.append(row.id);
     return found;
 }

@@ -90,13 +90,24 @@ QString likePattern(const QString& text)
     return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-bool matches(const JournalFilter& filter, const Row& row)
+Prepared prepare(const JournalFilter& filter)
 {
-    if (filter.from.isValid() && row.created < QDateTime(filter.from, QTime(0, 0)).toMSecsSinceEpoch())
-        return false;
-    if (filter.to.isValid() &&
-        row.created >= QDateTime(filter.to.addDays(1), QTime(0, 0)).toMSecsSinceEpoch())
-        return false;
+    Prepared prepared;
+    prepared.filter = filter;
+    // Local days, as the user sees the dates.
+    if (filter.from.isValid())
+        prepared.from = QDateTime(filter.from, QTime(0, 0)).toMSecsSinceEpoch();
+    if (filter.to.isValid())
+        prepared.to = QDateTime(filter.to.addDays(1), QTime(0, 0)).toMSecsSinceEpoch();
+    for (int n = 1; n <= 16; ++n)
+        if (FigureTable::byCaveNumber(n) == filter.figure) prepared.caveNumber = n;
+    return prepared;
+}
+
+bool matches(const Prepared& prepared, const Row& row)
+{
+    const JournalFilter& filter = prepared.filter;
+    if (row.created < prepared.from || row.created >= prepared.to) return false;
     if (filter.mode >= 0 && (row.cave || row.mode != filter.mode)) return false;
     if (filter.kind == JournalFilter::Kind::Chart && row.cave) return false;
     if (filter.kind == JournalFilter::Kind::Cave && !row.cave) return false;
@@ -115,8 +126,7 @@ bool matches(const JournalFilter& filter, const Row& row)
     }
     if (filter.figure != 0) {
         if (row.cave) {
-            if (filter.house != 15 || FigureTable::byCaveNumber(row.caveNumber) != filter.figure)
-                return false;
+            if (filter.house != 15 || row.caveNumber != prepared.caveNumber) return false;
         } else if (filter.house >= 1 && filter.house <= 15) {
             if (row.codes[filter.house - 1] != filter.figure) return false;
         } else if (std::find(row.codes.begin(), row.codes.end(), filter.figure) ==

@@ -12,6 +12,7 @@
 #include <QVariantList>
 
 #include <array>
+#include <limits>
 
 namespace orvinel
 {
@@ -52,8 +53,16 @@ struct Row {
     qint8 caveNumber = 0;
     std::array<FigureCode, 15> codes{};
 };
+// A filter made ready for going through many rows: its days as times, once.
+struct Prepared {
+    JournalFilter filter;
+    qint64 from = std::numeric_limits<qint64>::min(); // the first millisecond let through
+    qint64 to = std::numeric_limits<qint64>::max();   // the first one after
+    int caveNumber = 0; // the cave's number of the figure asked for
+};
+Prepared prepare(const JournalFilter& filter);
 // Whether the row passes every condition but the search.
-bool matches(const JournalFilter& filter, const Row& row);
+bool matches(const Prepared& prepared, const Row& row);
 // The search as a LIKE pattern: the text between wildcards, its own % _ and \ taken as
 // themselves.
 QString likePattern(const QString& text);

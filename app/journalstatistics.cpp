@@ -70,7 +70,7 @@ FigureCounts countFigures(const QList<JournalEntry>& entries)
     for (const JournalEntry& e : entries) {
         if (e.kind == JournalEntry::Kind::Cave) {
             if (const int i = indexOf(e.figure()); i >= 0) {
-                ++counts.judges[i];
+                ++counts.caveFigures[i];
                 ++counts.caves;
             }
             continue;
@@ -82,7 +82,6 @@ FigureCounts countFigures(const QList<JournalEntry>& entries)
         ++counts.charts;
         for (int h = 0; h < 15; ++h)
             ++counts.houses[h][indexOf(e.codes[h])];
-        ++counts.judges[indexOf(e.codes[14])];
     }
     return counts;
 }
@@ -92,16 +91,30 @@ double chiSquareTail(double x, int k)
     return upperGamma(k / 2.0, x / 2.0);
 }
 
-ChiSquare chiSquare(const Counts& counts)
+std::array<double, 16> chances(bool judge)
+{
+    std::array<double, 16> chance{};
+    const auto& entries = FigureTable::entries();
+    for (int i = 0; i < 16; ++i)
+        chance[i] = !judge ? 1.0 / 16 : FigureTable::pointCount(entries[i].code) % 2 == 0 ? 1.0 / 8 : 0;
+    return chance;
+}
+
+ChiSquare chiSquare(const Counts& counts, bool judge)
 {
     ChiSquare test;
+    test.cells = judge ? 8 : 16;
     for (int c : counts)
         test.total += c;
     if (test.total == 0) return test;
-    const double expected = test.total / 16.0;
-    for (int c : counts)
-        test.statistic += (c - expected) * (c - expected) / expected;
-    test.p = chiSquareTail(test.statistic, 15);
+    const auto chance = chances(judge);
+    for (int i = 0; i < 16; ++i) {
+        // A figure that cannot come there (an odd judge) has no chance to be compared with.
+        if (chance[i] == 0) continue;
+        const double expected = test.total * chance[i];
+        test.statistic += (counts[i] - expected) * (counts[i] - expected) / expected;
+    }
+    test.p = chiSquareTail(test.statistic, test.cells - 1);
     return test;
 }
 
@@ -114,8 +127,9 @@ QString meaning(const ChiSquare& test)
         return translated(QT_TRANSLATE_NOOP(
                               "orvinel::journalstatistics",
                               "%1 čitanja još je premalo da bi se išta zaključilo: tek s "
-                              "osamdesetak usporedba sa slučajem nešto govori."))
-            .arg(test.total);
+                              "njih %2 usporedba sa slučajem nešto govori."))
+            .arg(test.total)
+            .arg(5 * test.cells);
     if (test.p >= 0.05)
         return translated(QT_TRANSLATE_NOOP(
                               "orvinel::journalstatistics",

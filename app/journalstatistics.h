@@ -20,22 +20,28 @@ using Counts = std::array<int, 16>;
 
 struct FigureCounts {
     std::array<Counts, 15> houses{}; // houses 1..15 of the charts (index 0 is house 1)
-    Counts judges{};                 // the judge of every chart and the figure of every cave
+    Counts caveFigures{};            // the figure of every answer of the cave
     int charts = 0;
     int caves = 0;
 };
 FigureCounts countFigures(const QList<JournalEntry>& entries);
 
-// Pearson's chi-square of counts against sixteen equal chances, with fifteen degrees of
-// freedom, and the chance p of a deviation at least as large by fair chance alone.
+// What fair chance gives each figure: one in sixteen in houses 1 to 14 and in the cave; the
+// judge, whose points always make an even number, is one of the eight even figures, each one
+// time in eight.
+std::array<double, 16> chances(bool judge);
+
+// Pearson's chi-square of counts against those chances (fifteen degrees of freedom, seven for
+// the judge), and the chance p of a deviation at least as large by fair chance alone.
 struct ChiSquare {
     int total = 0;
+    int cells = 16;
     double statistic = 0;
     double p = 1;
-    // Too few for the test to say anything: fewer than five expected in a cell (80 readings).
-    bool tooFew() const { return total < 80; }
+    // Too few for the test to say anything: fewer than five expected in a cell.
+    bool tooFew() const { return total < 5 * cells; }
 };
-ChiSquare chiSquare(const Counts& counts);
+ChiSquare chiSquare(const Counts& counts, bool judge = false);
 // P(X >= x) for chi-square with k degrees of freedom.
 double chiSquareTail(double x, int k);
 

@@ -575,6 +575,10 @@ Die Datei %2 ersetzen?</translation>
         <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
         <translation>Von %1 günstigen Urteilen mit Ausgang sind %2 eingetroffen (%3 %), %4 teilweise, %5 nicht.</translation>
     </message>
+    <message>
+        <source>u zmajevoj spilji</source>
+        <translation>in der Drachenhöhle</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::JournalWindow</name>
@@ -1398,10 +1402,6 @@ Was soll mit Ihrem Text geschehen?</translation>
         <translation>Noch gibt es keine Deutungen zu zählen.</translation>
     </message>
     <message>
-        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s osamdesetak usporedba sa slučajem nešto govori.</source>
-        <translation>%1 Deutungen sind noch zu wenige für einen Schluss: Erst ab etwa achtzig sagt der Vergleich mit dem Zufall etwas.</translation>
-    </message>
-    <message>
         <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
         <translation>Die Figuren fallen, wie der ehrliche Zufall sie gibt: So große oder größere Abweichungen kämen von selbst in %1 % der Fälle vor.</translation>
     </message>
@@ -1412,6 +1412,10 @@ Was soll mit Ihrem Text geschehen?</translation>
     <message>
         <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
         <translation>Die Figuren fallen offensichtlich nicht zufällig: So große Abweichungen gibt der Zufall fast nie. Wenn Sie von Hand werfen, ist Ihr Wurf nicht ehrlich.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</source>
+        <translation>%1 Deutungen sind noch zu wenige für einen Schluss: Erst ab %2 sagt der Vergleich mit dem Zufall etwas.</translation>
     </message>
 </context>
 <context>

@@ -525,7 +525,7 @@ Replace the file %2?</translation>
     </message>
     <message>
         <source>Ishodi po presudi suca</source>
-        <translation>Outcomes by the judge's verdict</translation>
+        <translation>Outcomes by the judge&apos;s verdict</translation>
     </message>
     <message>
         <source>povoljna</source>
@@ -574,6 +574,10 @@ Replace the file %2?</translation>
     <message>
         <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
         <translation>Of %1 favourable verdicts with an outcome, %2 came true (%3 %), %4 partly, %5 did not.</translation>
+    </message>
+    <message>
+        <source>u zmajevoj spilji</source>
+        <translation>in the dragon's cave</translation>
     </message>
 </context>
 <context>
@@ -1398,10 +1402,6 @@ What should happen to your text?</translation>
         <translation>There are no readings to count yet.</translation>
     </message>
     <message>
-        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s osamdesetak usporedba sa slučajem nešto govori.</source>
-        <translation>%1 readings are still too few to conclude anything: only from about eighty on does the comparison with chance say something.</translation>
-    </message>
-    <message>
         <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
         <translation>The figures fall as fair chance gives them: deviations this large or larger would come about by themselves in %1 % of cases.</translation>
     </message>
@@ -1412,6 +1412,10 @@ What should happen to your text?</translation>
     <message>
         <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
         <translation>The figures plainly do not fall by chance: chance almost never gives deviations this large. If you cast by hand, your casting is not fair.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</source>
+        <translation>%1 readings are still too few to conclude anything: only from %2 on does the comparison with chance say something.</translation>
     </message>
 </context>
 <context>

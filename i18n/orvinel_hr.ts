@@ -575,6 +575,10 @@ Zamijeniti datoteku %2?</translation>
         <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
         <translation>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</translation>
     </message>
+    <message>
+        <source>u zmajevoj spilji</source>
+        <translation>u zmajevoj spilji</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::JournalWindow</name>
@@ -1398,10 +1402,6 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
         <translation>Još nema čitanja za brojanje.</translation>
     </message>
     <message>
-        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s osamdesetak usporedba sa slučajem nešto govori.</source>
-        <translation>%1 čitanja još je premalo da bi se išta zaključilo: tek s osamdesetak usporedba sa slučajem nešto govori.</translation>
-    </message>
-    <message>
         <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
         <translation>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</translation>
     </message>
@@ -1412,6 +1412,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     <message>
         <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
         <translation>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</source>
+        <translation>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</translation>
     </message>
 </context>
 <context>

@@ -1287,7 +1287,7 @@ private slots:
         QCOMPARE(w.filteredEntries().size(), 2);
 
         JournalStatsWindow stats(w.filteredEntries(), "engl");
-        QVERIFY(stats.figureSummary().contains(FigureTable::name(1212, "engl") + " 2"));
+        QVERIFY(stats.figureSummary().contains(FigureTable::name(1212, "engl") + " 2")); // judge
         QVERIFY(stats.findChild<QLabel*>("chiSquare")->text().contains("too few"));
         QVERIFY(stats.outcomeSummary().contains("came true"));
         stats.showHouse(1);

@@ -226,46 +226,61 @@ private Q_SLOTS:
                 if (figures[i].code == code) return c[i];
             return -1;
         };
-        QCOMPARE(countOf(counts.judges, 1212), 2);
-        QCOMPARE(countOf(counts.judges, FigureTable::byCaveNumber(7)),
-                 FigureTable::byCaveNumber(7) == 1212 ? 3 : 1);
+        QCOMPARE(countOf(counts.houses[14], 1212), 2);
+        QCOMPARE(countOf(counts.caveFigures, FigureTable::byCaveNumber(7)), 1);
         QCOMPARE(countOf(counts.houses[0], 1211), 2);
-        int judges = 0;
-        for (int c : counts.judges)
+        int judges = 0, caves = 0;
+        for (int c : counts.houses[14])
             judges += c;
-        QCOMPARE(judges, 5);
+        for (int c : counts.caveFigures)
+            caves += c;
+        QCOMPARE(judges, 4);
+        QCOMPARE(caves, 1);
     }
 
     void chiSquare_data()
     {
+        QTest::addColumn<bool>("judge");
         QTest::addColumn<QList<int>>("counts");
         QTest::addColumn<double>("statistic");
         QTest::addColumn<double>("p");
         QTest::addColumn<QString>("words");
-        QTest::newRow("even") << QList<int>(16, 10) << 0.0 << 1.0 << "fair chance";
+        QTest::newRow("even") << false << QList<int>(16, 10) << 0.0 << 1.0 << "fair chance";
         QList<int> one(16, 0);
         one[3] = 160;
-        QTest::newRow("all one figure") << one << 2400.0 << 0.0 << "not fair";
+        QTest::newRow("all one figure") << false << one << 2400.0 << 0.0 << "not fair";
         // Expected 10 each; 25 in one, 5 in three and the rest even: (15² + 3·5²)/10 = 30.
         QList<int> leaning(16, 10);
         leaning[0] = 25;
         leaning[1] = leaning[2] = leaning[3] = 5;
-        QTest::newRow("leaning") << leaning << 30.0 << 0.0119 << "your hand";
+        QTest::newRow("leaning") << false << leaning << 30.0 << 0.0119 << "your hand";
         QList<int> few(16, 0);
         few[0] = 3;
         few[5] = 2;
-        QTest::newRow("too few") << few << -1.0 << -1.0 << "too few";
+        QTest::newRow("too few") << false << few << -1.0 << -1.0 << "too few";
+        // The judge is always an even figure: eight even ones, ten each, is fair chance for it;
+        // the same counts in houses 1 to 14 are far from it.
+        QList<int> evenJudges(16, 0);
+        for (int i = 0; i < 16; ++i)
+            if (FigureTable::pointCount(FigureTable::entries()[i].code) % 2 == 0) evenJudges[i] = 10;
+        QTest::newRow("fair judges") << true << evenJudges << 0.0 << 1.0 << "fair chance";
+        QTest::newRow("fair judges in a house") << false << evenJudges << 80.0 << 0.0
+                                                << "not fair";
+        QList<int> fewJudges(16, 0);
+        fewJudges[0] = 39;
+        QTest::newRow("too few judges") << true << fewJudges << -1.0 << -1.0 << "too few";
     }
-    // The test against one chance in sixteen, and what it says of it.
+    // The test against what fair chance gives each figure, and what it says of it.
     void chiSquare()
     {
+        QFETCH(bool, judge);
         QFETCH(QList<int>, counts);
         QFETCH(double, statistic);
         QFETCH(double, p);
         QFETCH(QString, words);
         journalstatistics::Counts c{};
         std::copy(counts.begin(), counts.end(), c.begin());
-        const auto test = journalstatistics::chiSquare(c);
+        const auto test = journalstatistics::chiSquare(c, judge);
         if (statistic >= 0) QVERIFY(std::abs(test.statistic - statistic) < 1e-9);
         if (p >= 0) QVERIFY2(std::abs(test.p - p) < 5e-4, qPrintable(QString::number(test.p)));
         // The translations are not loaded: the Croatian words.

@@ -92,6 +92,7 @@ private:
             return;
         }
         problem_->setText(problem);
+        adjustSize(); // room for the whole message
         // A screen reader hears what is wrong where the user is.
         code_->setAccessibleDescription(problem);
         code_->setFocus();

@@ -8,7 +8,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
-#include <QGridLayout>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -26,23 +26,28 @@ const QDate kOpen(2000, 1, 1);
 JournalFilterBar::JournalFilterBar(const QString& language, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("journalFilter"));
-    auto* grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 4);
-    int column = 0;
-    auto add = [&](const QString& caption, QWidget* field, int row, int span = 1) {
+    // Three short rows: the search; the dates and the reading; the chart and the figure.
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 4);
+    QHBoxLayout* line = nullptr;
+    auto newLine = [&] {
+        line = new QHBoxLayout;
+        rows->addLayout(line);
+    };
+    auto add = [&](const QString& caption, QWidget* field, int stretch = 0) {
         auto* label = new QLabel(caption, this);
         label->setBuddy(field);
         field->setAccessibleName(QString(caption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
-        grid->addWidget(label, row, column);
-        grid->addWidget(field, row, column + 1, 1, span);
-        column += 1 + span;
+        line->addWidget(label);
+        line->addWidget(field, stretch);
     };
+    newLine();
 
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("search"));
     search_->setClearButtonEnabled(true);
     search_->setPlaceholderText(tr("pitanje ili bilješka"));
-    add(tr("&Traži:"), search_, 0, 3);
+    add(tr("&Traži:"), search_, 1);
 
     auto dateField = [&](const char* name) {
         auto* d = new QDateEdit(this);
@@ -55,15 +60,15 @@ JournalFilterBar::JournalFilterBar(const QString& language, QWidget* parent) : Q
     };
     from_ = dateField("from");
     to_ = dateField("to");
-    add(tr("&Od:"), from_, 0);
-    add(tr("&Do:"), to_, 0);
-
-    column = 0;
+    newLine();
+    add(tr("&Od:"), from_);
+    add(tr("&Do:"), to_);
     reading_ = new QComboBox(this);
     reading_->setObjectName(QStringLiteral("reading"));
     reading_->addItems({tr("Sva čitanja"), tr("Sve karte"), tr("Moja situacija"),
                         tr("Okolina i posao"), tr("Afirmacije"), tr("Zmajeva spilja")});
     add(tr("Či&tanje:"), reading_, 1);
+    newLine();
     origin_ = new QComboBox(this);
     origin_->setObjectName(QStringLiteral("origin"));
     origin_->addItems(
@@ -84,7 +89,7 @@ JournalFilterBar::JournalFilterBar(const QString& language, QWidget* parent) : Q
     house_->addItem(tr("kao desni svjedok"), 14);
     house_->addItem(tr("bilo gdje u karti"), 0);
     house_->setAccessibleName(tr("Gdje stoji figura"));
-    grid->addWidget(house_, 1, column);
+    line->addWidget(house_, 1);
     house_->setEnabled(false);
 
     const auto tell = [this] { Q_EMIT changed(filter()); };

@@ -27,9 +27,11 @@ public:
         setMinimumSize(560, 240);
         setFocusPolicy(Qt::StrongFocus); // a screen reader reaches its description
     }
-    void setCounts(const journalstatistics::Counts& counts, const QString& expectedCaption)
+    void setCounts(const journalstatistics::Counts& counts, const std::array<double, 16>& chances,
+                   const QString& expectedCaption)
     {
         counts_ = counts;
+        chances_ = chances;
         expectedCaption_ = expectedCaption;
         update();
     }
@@ -41,12 +43,12 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.fillRect(rect(), palette().base());
         const int total = std::accumulate(counts_.begin(), counts_.end(), 0);
-        const double expected = total / 16.0;
+        const double expected = total * *std::max_element(chances_.begin(), chances_.end());
         const int most = std::max(1.0, std::max(double(*std::max_element(counts_.begin(),
                                                                          counts_.end())),
                                                 expected * 1.25));
         const QFontMetrics fm(font());
-        const int nameHeight = fm.height() * 2;
+        const int nameHeight = fm.height() * 3;
         const QRect area = rect().adjusted(8, fm.height() + 8, -8, -nameHeight - 4);
         const double slot = area.width() / 16.0;
         const auto& entries = FigureTable::entries();
@@ -58,25 +60,54 @@ protected:
             p.setPen(palette().text().color());
             p.drawText(QRectF(bar.left() - 4, bar.top() - fm.height(), bar.width() + 8, fm.height()),
                        Qt::AlignCenter, QString::number(counts_[i]));
-            p.save();
-            p.translate(area.left() + i * slot + slot / 2, area.bottom() + 4);
+            // Under the bar the figure itself, its points row by row, and its name, small.
+            const double centre = area.left() + i * slot + slot / 2;
+            const double dot = std::max(2.0, fm.height() / 6.0);
+            const auto rows = FigureTable::rowsOf(entries[i].code);
+            p.setBrush(palette().text());
+            p.setPen(Qt::NoPen);
+            for (int r = 0; r < 4; ++r) {
+                const double y = area.bottom() + 6 + r * dot * 2.6;
+                if (rows[r] == 1) {
+                    p.drawEllipse(QPointF(centre, y), dot, dot);
+                } else {
+                    p.drawEllipse(QPointF(centre - dot * 1.6, y), dot, dot);
+                    p.drawEllipse(QPointF(centre + dot * 1.6, y), dot, dot);
+                }
+            }
+            p.setPen(palette().text().color());
+            p.setBrush(Qt::NoBrush);
+            QFont small = font();
+            small.setPointSizeF(font().pointSizeF() * 0.8);
+            p.setFont(small);
+            const QFontMetrics sm(small);
             const QString latin = FigureTable::latinName(entries[i].code, LatinPlace::MainWindow);
-            p.drawText(QRectF(-slot / 2 - 6, 0, slot + 12, nameHeight), Qt::AlignHCenter | Qt::TextWordWrap,
-                       fm.elidedText(latin, Qt::ElideRight, int(slot * 2)));
-            p.restore();
+            p.drawText(QRectF(centre - slot / 2, area.bottom() + 6 + 4 * dot * 2.6, slot, sm.height()),
+                       Qt::AlignHCenter, sm.elidedText(latin, Qt::ElideRight, int(slot) - 2));
+            p.setFont(font());
         }
         if (total > 0) {
+            // What chance gives each figure: a dashed mark across its place (none where the
+            // figure cannot come at all).
             const double y = area.bottom() - area.height() * expected / most;
             p.setPen(QPen(QColor(0xc0, 0x30, 0x30), 2, Qt::DashLine));
-            p.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
-            p.drawText(QRectF(area.left(), y - fm.height() - 2, area.width(), fm.height()),
-                       Qt::AlignRight, expectedCaption_.arg(expected, 0, 'f', 1));
+            for (int i = 0; i < 16; ++i)
+                if (chances_[i] > 0)
+                    p.drawLine(QPointF(area.left() + i * slot, y),
+                               QPointF(area.left() + (i + 1) * slot, y));
+            // Its caption on a ground of its own, readable over the bars.
+            const QString caption = expectedCaption_.arg(expected, 0, 'f', 1);
+            const QRectF box(area.left(), y - fm.height() - 2, fm.horizontalAdvance(caption) + 8,
+                             fm.height());
+            p.fillRect(box, palette().base());
+            p.drawText(box, Qt::AlignCenter, caption);
         }
     }
 
 private:
     QString language_;
     journalstatistics::Counts counts_{};
+    std::array<double, 16> chances_{};
     QString expectedCaption_;
 };
 
@@ -162,6 +193,7 @@ JournalStatsWindow::JournalStatsWindow(const QList<JournalEntry>& entries, const
         house_->addItem(tr("u kući %1").arg(h), h);
     house_->addItem(tr("kao lijevi svjedok"), 13);
     house_->addItem(tr("kao desni svjedok"), 14);
+    house_->addItem(tr("u zmajevoj spilji"), 16);
     house_->setAccessibleName(tr("Figure"));
     caption->setBuddy(house_);
     top->addWidget(caption);
@@ -215,11 +247,11 @@ void JournalStatsWindow::showHouse(int house)
         return;
     }
     const journalstatistics::Counts& counts =
-        house == 15 ? counts_.judges : counts_.houses[std::clamp(house, 1, 14) - 1];
-    figures_->setCounts(counts, tr("slučaj: %1"));
-    const journalstatistics::ChiSquare test = journalstatistics::chiSquare(counts);
+        house == 16 ? counts_.caveFigures : counts_.houses[std::clamp(house, 1, 15) - 1];
+    figures_->setCounts(counts, journalstatistics::chances(house == 15), tr("slučaj: %1"));
+    const journalstatistics::ChiSquare test = journalstatistics::chiSquare(counts, house == 15);
     QString text;
-    if (test.total > 0)
+    if (test.total > 0 && !test.tooFew())
         text = tr("χ² = %1 uz 15 stupnjeva slobode, p = %2. ")
                    .arg(test.statistic, 0, 'f', 1)
                    .arg(test.p, 0, 'g', 2);
@@ -233,7 +265,7 @@ QString JournalStatsWindow::figureSummary() const
 {
     const int house = house_->currentData().toInt();
     const journalstatistics::Counts& counts =
-        house == 15 ? counts_.judges : counts_.houses[std::clamp(house, 1, 14) - 1];
+        house == 16 ? counts_.caveFigures : counts_.houses[std::clamp(house, 1, 15) - 1];
     QStringList parts;
     const auto& entries = FigureTable::entries();
     for (int i = 0; i < 16; ++i)

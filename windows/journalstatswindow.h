@@ -27,7 +27,7 @@ public:
     JournalStatsWindow(const QList<JournalEntry>& entries, const QString& language,
                        QWidget* parent = nullptr);
 
-    // 15 the judge, 1..14 a house.
+    // 15 the judge, 1..14 a house, 16 the cave's answers.
     void showHouse(int house);
     QComboBox* houseField() const { return house_; }
     QString figureSummary() const; // what the figure plot says, as a screen reader hears it
