@@ -40,7 +40,7 @@ QString describe(const Problem& problem, const Translate& translate)
         break;
     case Problem::Kind::GroupLength:
         what = translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                            "Skupina %1 ima %2 znamenki umjesto četiri."))
+                                            "U skupini %1 broj znamenki je %2, a treba ih biti četiri."))
                    .arg(problem.group)
                    .arg(problem.count);
         break;
@@ -49,7 +49,7 @@ QString describe(const Problem& problem, const Translate& translate)
                    ? translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
                                                   "Nedostaju crtice između četiri skupine."))
                    : translated(QT_TRANSLATE_NOOP("orvinel::chartcode",
-                                                  "Šifra ima %1 skupina umjesto četiri."))
+                                                  "Broj skupina u šifri je %1, a treba ih biti četiri."))
                          .arg(problem.count);
         break;
     }

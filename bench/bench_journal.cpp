@@ -218,7 +218,7 @@ int main(int argc, char* argv[])
                  b.figureField()->setCurrentIndex(b.figureField()->findData(1222));
                  b.houseField()->setCurrentIndex(b.houseField()->findData(7));
              }},
-            {"search and a reading and a figure",
+            {"search, then a reading, then a figure (three changes)",
              [](JournalFilter& f) {
                  f.text = "question";
                  f.mode = 2;

@@ -564,8 +564,8 @@ Die Datei %2 ersetzen?</translation>
         <translation>Zufall: %1</translation>
     </message>
     <message>
-        <source>χ² = %1 uz 15 stupnjeva slobode, p = %2. </source>
-        <translation>χ² = %1 bei 15 Freiheitsgraden, p = %2. </translation>
+        <source>χ² = %1 uz %2 stupnjeva slobode, p = %3. </source>
+        <translation>χ² = %1 bei %2 Freiheitsgraden, p = %3. </translation>
     </message>
     <message>
         <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
@@ -1073,7 +1073,7 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
         <translation>Gruppe %1 hat an Stelle %2 die Ziffer %3; eine Zeile einer Figur ist 1 (ein Punkt) oder 2 (zwei Punkte).</translation>
     </message>
     <message>
-        <source>Skupina %1 ima %2 znamenki umjesto četiri.</source>
+        <source>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</source>
         <translation>Gruppe %1 hat %2 Ziffern statt vier.</translation>
     </message>
     <message>
@@ -1081,7 +1081,7 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
         <translation>Die Bindestriche zwischen den vier Gruppen fehlen.</translation>
     </message>
     <message>
-        <source>Šifra ima %1 skupina umjesto četiri.</source>
+        <source>Broj skupina u šifri je %1, a treba ih biti četiri.</source>
         <translation>Der Code hat %1 Gruppen statt vier.</translation>
     </message>
     <message>

@@ -564,8 +564,8 @@ Replace the file %2?</translation>
         <translation>chance: %1</translation>
     </message>
     <message>
-        <source>χ² = %1 uz 15 stupnjeva slobode, p = %2. </source>
-        <translation>χ² = %1 with 15 degrees of freedom, p = %2. </translation>
+        <source>χ² = %1 uz %2 stupnjeva slobode, p = %3. </source>
+        <translation>χ² = %1 with %2 degrees of freedom, p = %3. </translation>
     </message>
     <message>
         <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
@@ -577,7 +577,7 @@ Replace the file %2?</translation>
     </message>
     <message>
         <source>u zmajevoj spilji</source>
-        <translation>in the dragon's cave</translation>
+        <translation>in the dragon&apos;s cave</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1073,7 @@ If another program is using the file just now, try again in a few moments.</tran
         <translation>Group %1 has the digit %3 at position %2; a row of a figure is 1 (one point) or 2 (two points).</translation>
     </message>
     <message>
-        <source>Skupina %1 ima %2 znamenki umjesto četiri.</source>
+        <source>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</source>
         <translation>Group %1 has %2 digits instead of four.</translation>
     </message>
     <message>
@@ -1081,7 +1081,7 @@ If another program is using the file just now, try again in a few moments.</tran
         <translation>The hyphens between the four groups are missing.</translation>
     </message>
     <message>
-        <source>Šifra ima %1 skupina umjesto četiri.</source>
+        <source>Broj skupina u šifri je %1, a treba ih biti četiri.</source>
         <translation>The code has %1 groups instead of four.</translation>
     </message>
     <message>

@@ -564,8 +564,8 @@ Zamijeniti datoteku %2?</translation>
         <translation>slučaj: %1</translation>
     </message>
     <message>
-        <source>χ² = %1 uz 15 stupnjeva slobode, p = %2. </source>
-        <translation>χ² = %1 uz 15 stupnjeva slobode, p = %2. </translation>
+        <source>χ² = %1 uz %2 stupnjeva slobode, p = %3. </source>
+        <translation>χ² = %1 uz %2 stupnjeva slobode, p = %3. </translation>
     </message>
     <message>
         <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
@@ -1073,16 +1073,16 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
         <translation>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</translation>
     </message>
     <message>
-        <source>Skupina %1 ima %2 znamenki umjesto četiri.</source>
-        <translation>Skupina %1 ima %2 znamenki umjesto četiri.</translation>
+        <source>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</source>
+        <translation>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</translation>
     </message>
     <message>
         <source>Nedostaju crtice između četiri skupine.</source>
         <translation>Nedostaju crtice između četiri skupine.</translation>
     </message>
     <message>
-        <source>Šifra ima %1 skupina umjesto četiri.</source>
-        <translation>Šifra ima %1 skupina umjesto četiri.</translation>
+        <source>Broj skupina u šifri je %1, a treba ih biti četiri.</source>
+        <translation>Broj skupina u šifri je %1, a treba ih biti četiri.</translation>
     </message>
     <message>
         <source>Primjer: %1</source>

@@ -86,19 +86,19 @@ private Q_SLOTS:
         QTest::newRow("zero") << "0211-2112-1222-2121" << Kind::WrongDigit << 1 << 1 << "0" << 0
                               << "Skupina 1";
         QTest::newRow("group too long") << "1211-21122-1222-2121" << Kind::GroupLength << 2 << 0
-                                        << QString() << 5 << "Skupina 2 ima 5 znamenki";
+                                        << QString() << 5 << "U skupini 2 broj znamenki je 5";
         QTest::newRow("group too short") << "1211-2112-1222-212" << Kind::GroupLength << 4 << 0
-                                         << QString() << 3 << "Skupina 4 ima 3 znamenki";
+                                         << QString() << 3 << "U skupini 4 broj znamenki je 3";
         QTest::newRow("empty group") << "1211--1222-2121" << Kind::GroupLength << 2 << 0
-                                     << QString() << 0 << "Skupina 2 ima 0 znamenki";
+                                     << QString() << 0 << "U skupini 2 broj znamenki je 0";
         QTest::newRow("no hyphens") << "1211211212222121" << Kind::GroupCount << 0 << 0
                                     << QString() << 1 << "Nedostaju crtice";
         QTest::newRow("three groups") << "1211-2112-1222" << Kind::GroupCount << 0 << 0
-                                      << QString() << 3 << "3 skupina";
+                                      << QString() << 3 << "skupina u šifri je 3";
         QTest::newRow("five groups") << "1211-2112-1222-2121-1111" << Kind::GroupCount << 0 << 0
-                                     << QString() << 5 << "5 skupina";
+                                     << QString() << 5 << "skupina u šifri je 5";
         QTest::newRow("trailing hyphen") << "1211-2112-1222-2121-" << Kind::GroupCount << 0 << 0
-                                         << QString() << 5 << "5 skupina";
+                                         << QString() << 5 << "skupina u šifri je 5";
     }
     // Each wrong code is told by what is wrong and where; a right one reads whatever surrounds
     // it.

@@ -5,6 +5,7 @@
 #include "journalstatswindow.h"
 
 #include "placement.h"
+#include "windowkeys.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -235,6 +236,7 @@ JournalStatsWindow::JournalStatsWindow(const QList<JournalEntry>& entries, const
             [this] { showHouse(house_->currentData().toInt()); });
     showHouse(15);
     resize(760, 640);
+    windowkeys::secondary(this); // Escape closes it
     house_->setFocus();
     placement::centre(this);
 }
@@ -252,8 +254,9 @@ void JournalStatsWindow::showHouse(int house)
     const journalstatistics::ChiSquare test = journalstatistics::chiSquare(counts, house == 15);
     QString text;
     if (test.total > 0 && !test.tooFew())
-        text = tr("χ² = %1 uz 15 stupnjeva slobode, p = %2. ")
+        text = tr("χ² = %1 uz %2 stupnjeva slobode, p = %3. ")
                    .arg(test.statistic, 0, 'f', 1)
+                   .arg(test.cells - 1)
                    .arg(test.p, 0, 'g', 2);
     text += journalstatistics::meaning(test);
     test_->setText(text);

@@ -197,7 +197,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     texts_ = &textsInForce();
     language_ = codeOf(languageMatched() ? language() : Language::Croatian);
     setWindowTitle(texts_->caption);
-    resize(1000, 640);
+    resize(1100, 640);
 
     auto* splitter = new QSplitter(this);
     setCentralWidget(splitter);
