@@ -1124,10 +1124,6 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>Ši&amp;fra</source>
-        <translation>C&amp;ode</translation>
-    </message>
-    <message>
         <source>Otvori kartu po šifri...</source>
         <translation>Karte nach Code öffnen...</translation>
     </message>
@@ -1138,6 +1134,10 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     <message>
         <source>Tekstovi karte ne mogu se pročitati.</source>
         <translation>Die Texte der Karte können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Karte</translation>
     </message>
 </context>
 <context>

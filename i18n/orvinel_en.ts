@@ -1124,10 +1124,6 @@ If another program is using the file just now, try again in a few moments.</tran
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Ši&amp;fra</source>
-        <translation>C&amp;ode</translation>
-    </message>
-    <message>
         <source>Otvori kartu po šifri...</source>
         <translation>Open chart by code...</translation>
     </message>
@@ -1138,6 +1134,10 @@ If another program is using the file just now, try again in a few moments.</tran
     <message>
         <source>Tekstovi karte ne mogu se pročitati.</source>
         <translation>The texts of the chart cannot be read.</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Chart</translation>
     </message>
 </context>
 <context>

@@ -1124,10 +1124,6 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
         <translation>Odustani</translation>
     </message>
     <message>
-        <source>Ši&amp;fra</source>
-        <translation>Ši&amp;fra</translation>
-    </message>
-    <message>
         <source>Otvori kartu po šifri...</source>
         <translation>Otvori kartu po šifri...</translation>
     </message>
@@ -1138,6 +1134,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     <message>
         <source>Tekstovi karte ne mogu se pročitati.</source>
         <translation>Tekstovi karte ne mogu se pročitati.</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Karta</translation>
     </message>
 </context>
 <context>

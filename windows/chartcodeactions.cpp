@@ -109,11 +109,18 @@ private:
 void install(MainWindow& window, Program& program)
 {
     Q_UNUSED(program);
-    // Beside the other ways to a chart (cast by hand), before the journal, which stays last.
-    auto* menu = new QMenu(say(QT_TRANSLATE_NOOP("orvinel::chartcodeactions", "Ši&fra")),
-                           window.menuBar());
-    menu->setObjectName(QStringLiteral("mnuCode"));
-    window.menuBar()->insertMenu(window.findChild<QAction*>(QStringLiteral("mnuJournal")), menu);
+    // One menu for the ways to a chart besides the reading buttons: cast by hand (the bar's own
+    // entry moves into it), opened by its code, and the code copied. The bar stays as wide as
+    // it was, and the journal stays last.
+    QMenuBar* bar = window.menuBar();
+    auto* menu = new QMenu(say(QT_TRANSLATE_NOOP("orvinel::chartcodeactions", "Karta")), bar);
+    menu->setObjectName(QStringLiteral("mnuChart"));
+    QAction* hand = window.findChild<QAction*>(QStringLiteral("mnuHand"));
+    bar->insertMenu(hand ? hand : window.findChild<QAction*>(QStringLiteral("mnuJournal")), menu);
+    if (hand) {
+        bar->removeAction(hand);
+        menu->addAction(hand);
+    }
     QAction* open = menu->addAction(
         say(QT_TRANSLATE_NOOP("orvinel::chartcodeactions", "Otvori kartu po šifri...")));
     open->setObjectName(QStringLiteral("openByCode"));

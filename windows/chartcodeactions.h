@@ -20,11 +20,12 @@ class Program;
 
 // The chart's code in the main window: shown in the judge's box while a chart is there,
 // copied ("Copy chart code", Ctrl+Shift+C), and a chart opened by its code ("Open chart by
-// code", Ctrl+Shift+O, a pasted code welcome), which the journal marks as entered by code.
+// code", Ctrl+Shift+O, a pasted code welcome), which the journal marks as entered by code. Both
+// stand in the menu "Chart" with "Cast by hand".
 namespace chartcodeactions
 {
 
-// Adds the menu and the code's label to a new main window.
+// Adds the menu (taking in the bar's "Cast by hand") and the code's label to a new main window.
 void install(MainWindow& window, Program& program);
 
 // The chart of the mothers on the window with the reading, revealed at once; false (the window
