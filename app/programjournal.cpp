@@ -55,7 +55,7 @@ qint64 write(Journal& j, const Pending& p)
 {
     return p.chart
                ? j.recordChart(p.chart->when, p.chart->language, p.chart->mode, p.chart->codes,
-                               p.chart->byHand)
+                               p.chart->byHand, p.chart->byCode)
                : j.recordCave(p.cave->when, p.cave->language, p.cave->figureNumber, p.cave->answer);
 }
 
@@ -101,7 +101,8 @@ std::optional<JournalEntry> carriedReading(const QByteArray& line)
     if (!ok) return std::nullopt;
     e.language = f[2];
     e.byHand = f[0] == QLatin1String("handchart");
-    if (e.byHand || f[0] == QLatin1String("chart")) {
+    e.byCode = f[0] == QLatin1String("codechart");
+    if (e.byHand || e.byCode || f[0] == QLatin1String("chart")) {
         e.kind = JournalEntry::Kind::Chart;
         e.mode = f[3].toInt(&ok);
         if (!ok || e.mode < 0 || e.mode > 2) return std::nullopt;
@@ -278,7 +279,9 @@ bool ProgramJournal::carryOver()
             for (FigureCode c : p.chart->codes)
                 codes << QString::number(c);
             // A chart cast by hand keeps that mark through the carried file too.
-            fields << (p.chart->byHand ? QStringLiteral("handchart") : QStringLiteral("chart"))
+            fields << (p.chart->byHand   ? QStringLiteral("handchart")
+                       : p.chart->byCode ? QStringLiteral("codechart")
+                                         : QStringLiteral("chart"))
                    << QString::number(p.chart->when.toMSecsSinceEpoch()) << p.chart->language
                    << QString::number(p.chart->mode) << codes.join(QLatin1Char(' '));
         } else {
@@ -375,7 +378,7 @@ template <typename Reading> qint64 ProgramJournal::record(const Reading& reading
         qint64 id = 0;
         if constexpr (std::is_same_v<Reading, ChartRevealed>)
             id = j->recordChart(reading.when, reading.language, reading.mode, reading.codes,
-                                reading.byHand);
+                                reading.byHand, reading.byCode);
         else
             id =
                 j->recordCave(reading.when, reading.language, reading.figureNumber, reading.answer);

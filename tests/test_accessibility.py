@@ -294,7 +294,7 @@ def names_in_every_window(language):
     cave_and_viewer(language, app, main)
     # Every window the menu bar opens, read, then closed with Escape.
     entries = menu_bar_entries(main)
-    for index in (1, 2, 6, 7, 8, 10, 11):  # viewer, document, settings, help, info, by hand, journal
+    for index in (1, 2, 6, 7, 8, 10, 11):  # viewer, document, settings, help, info, chart menu (by hand), journal
         # Keys go to the active window: the main window comes back after each one closes.
         poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window")
         before = windows(app)
@@ -304,6 +304,10 @@ def names_in_every_window(language):
         if not check(letter, f"{what}: no Alt+letter"):
             continue
         key(letter)
+        if index == 10:
+            # The chart menu: its first entry, cast by hand.
+            time.sleep(0.3)
+            key("Return")
         window = poll(lambda: new_window(app, before), f"{what}: a window")
         time.sleep(0.2)
         names_of(window, what)

@@ -9,6 +9,7 @@
 #include "casting.h"
 #include "cavewindow.h"
 #include "chartaccess.h"
+#include "chartcodeactions.h"
 #include "chartpicture.h"
 #include "chartwidgets.h"
 #include "contactwindow.h"
@@ -341,6 +342,7 @@ void MainWindow::buildMenus()
     // Beyond the design: a chart cast by hand, and the reading journal last in the bar.
     handCastAction_ = command("mnuHand", [this] { openWindow(program_.handCastWindow(), false); });
     journalAction_ = command("mnuJournal", [this] { openWindow(program_.journalWindow(), false); });
+    chartcodeactions::install(*this, program_); // the chart's code: shown, copied, opened
     // The square chart as a picture to keep.
     auto* savePicture = new QAction(this);
     savePicture->setObjectName(QStringLiteral("savePicture"));
@@ -484,7 +486,8 @@ void MainWindow::readingClicked(int index)
               casting::houseCodes(casting::castChart(program_.random())), false);
 }
 
-bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand)
+bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
+                           bool byCode, bool record)
 {
     // All fifteen texts first: a reading that cannot have them all shows nothing, records
     // nothing and leaves the buttons for another try.
@@ -504,10 +507,13 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     houseCodes_ = codes;
     mode_ = mode;
     byHand_ = byHand;
+    byCode_ = byCode;
+    record_ = record;
     for (int h = 1; h <= 15; ++h)
         drawHouse(h);
     board_.startReveal();
     syncTimer();
+    Q_EMIT chartChanged(true);
     return true;
 }
 
@@ -539,9 +545,9 @@ void MainWindow::revealTick()
 void MainWindow::revealFinished()
 {
     access_->revealFinished();
-    const ChartRevealed chart{QDateTime::currentDateTime(), program_.settings().languageCode(), int(mode_),
-                              houseCodes_, byHand_};
-    if (ReadingRecorder* recorder = program_.recorder())
+    const ChartRevealed chart{QDateTime::currentDateTime(), program_.settings().languageCode(),
+                              int(mode_), houseCodes_, byHand_, byCode_};
+    if (ReadingRecorder* recorder = program_.recorder(); recorder && record_)
         question_.recorded(recorder->chartRevealed(chart));
 }
 
@@ -555,6 +561,7 @@ void MainWindow::newQuestion()
     program_.forgetAnalysis();
     setButtonsVisible(true);
     caveButton_->setFocus(); // the emptied houses are no longer stops for the keyboard
+    Q_EMIT chartChanged(false);
 }
 
 void MainWindow::analysisClicked()

@@ -44,7 +44,9 @@ public:
     void readingClicked(int index); // reading 0..2
     // A chart cast elsewhere (by hand) shown as a cast one is: texts, reveal, journal. False
     // (the window as it was, the user told why) when its texts cannot be read.
-    bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand);
+    // A chart shown again from the journal is not recorded again (record false).
+    bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
+                   bool byCode = false, bool record = true);
     void dragonClicked();
     void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
@@ -86,6 +88,10 @@ public:
     void setHouseName(int house, const QString& name);
     void drawHouse(int house);
 
+Q_SIGNALS:
+    // A chart came onto the window (shown) or went with a new question.
+    void chartChanged(bool shown);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -109,6 +115,8 @@ private:
     std::array<FigureCode, 15> houseCodes_{};
     ReadingMode mode_ = ReadingMode::Situation;
     bool byHand_ = false; // the chart on the window was cast by the user's hand
+    bool byCode_ = false; // or entered by its code
+    bool record_ = true;  // goes into the journal once revealed
     bool leaving_ = false; // closed for a language change: the program goes on
     int revealInterval_;
     QTimer revealTimer_;

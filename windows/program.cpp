@@ -122,6 +122,7 @@ MainWindow* Program::showMainWindow()
     auto* window = new MainWindow(*this);
     window->show();
     tellKeptTexts(window);
+    Q_EMIT mainWindowShown(window);
     return window;
 }
 

@@ -102,6 +102,11 @@ public:
     // Croatian file fails, tells the user which file and why, and ends the program (status 1).
     bool openReadingDatabaseOrQuit();
     MainWindow* showMainWindow();
+Q_SIGNALS:
+    // Each new main window, once it is shown (start-up, a language change).
+    void mainWindowShown(orvinel::MainWindow* window);
+
+public:
     MainWindow* mainWindow() const;
     void setMainWindow(MainWindow* window); // a main window says it is there
 
