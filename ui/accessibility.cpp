@@ -138,9 +138,7 @@ void forget(QWidget* widget)
 
 void install()
 {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
+    // Qt keeps a factory once, however often it is installed.
     QAccessible::installFactory(factory);
 }
 

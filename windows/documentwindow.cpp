@@ -701,9 +701,8 @@ bool DocumentWindow::exportPdfTo(const QString& path)
 QString DocumentWindow::askFileToWrite(const QString& filter, const QString& extension)
 {
     // The window asks its own overwrite question, in its language.
-    QString path = QFileDialog::getSaveFileName(
-        this, QString(), QDir(startFolder()).filePath(suggestedName(extension)), filter, nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    QString path = dialogs().askFileToWrite(
+        this, QString(), QDir(startFolder()).filePath(suggestedName(extension)), filter, nullptr);
     if (path.isEmpty()) return path;
     rememberFolder(path);
     if (QFileInfo(path).suffix().isEmpty()) path += extension;
@@ -713,16 +712,14 @@ QString DocumentWindow::askFileToWrite(const QString& filter, const QString& ext
 bool DocumentWindow::overwriteConfirmed(const QString& path)
 {
     const QString question = replaceQuestion(path);
-    return question.isEmpty() ||
-           QMessageBox::question(this, windowTitle(), question,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return question.isEmpty() || dialogs().confirm(this, windowTitle(), question);
 }
 
 void DocumentWindow::open()
 {
     if (!mayDiscardText()) return;
     const QString path =
-        QFileDialog::getOpenFileName(this, QString(), startFolder(), QLatin1String(kFilter));
+        dialogs().askFileToOpen(this, QString(), startFolder(), QLatin1String(kFilter));
     if (path.isEmpty()) return;
     rememberFolder(path);
     openFile(path);

@@ -64,4 +64,10 @@ QString ProgramDialogs::askFileToWrite(QWidget* parent, const QString& title,
     return asking_ ? path : QString();
 }
 
+QString ProgramDialogs::askFileToOpen(QWidget* parent, const QString& title,
+                                      const QString& folder, const QString& filters)
+{
+    return asking_ ? user_.askFileToOpen(parent, title, folder, filters) : QString();
+}
+
 } // namespace orvinel

@@ -30,6 +30,8 @@ public:
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters, QString* filter) override;
+    QString askFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                          const QString& filters) override;
 
 private:
     UserDialogs& user_;

@@ -103,4 +103,10 @@ QString DesktopDialogs::askFileToWrite(QWidget* parent, const QString& title,
                                         QFileDialog::DontConfirmOverwrite);
 }
 
+QString DesktopDialogs::askFileToOpen(QWidget* parent, const QString& title,
+                                      const QString& folder, const QString& filters)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filters);
+}
+
 } // namespace orvinel

@@ -44,6 +44,9 @@ public:
     // it has added any ending. filter receives the filter chosen.
     virtual QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filters, QString* filter) = 0;
+    // A file to read, starting in folder; empty when the user cancelled.
+    virtual QString askFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                                  const QString& filters) = 0;
 };
 
 // The dialogs as the user meets them.
@@ -59,6 +62,8 @@ public:
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters, QString* filter) override;
+    QString askFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                          const QString& filters) override;
 };
 
 } // namespace orvinel
