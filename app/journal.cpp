@@ -249,6 +249,18 @@ bool hasColumn(sqlite3* db, const char* name)
 
 } // namespace
 
+analysis::HousePlacement JournalEntry::housePlacement() const
+{
+    analysis::HousePlacement p = analysis::HousePlacement::Program;
+    analysis::parsePlacement(placement, &p);
+    return p;
+}
+
+std::array<FigureCode, 15> JournalEntry::shownCodes() const
+{
+    return analysis::placeHouses(codes, housePlacement());
+}
+
 FigureCode JournalEntry::figure() const
 {
     return kind == Kind::Cave ? FigureTable::byCaveNumber(caveNumber) : codes[14];
@@ -330,7 +342,7 @@ Journal::Journal(sqlite::Connection db, QString path, bool readOnly)
     rollback_ = prepare("rollback");
     insertChart_ = prepare(followUpColumns_ && handColumn_
                                ? "insert into entries (created, kind, language, mode, codes, "
-                                 "by_hand, by_code) values (?, 0, ?, ?, ?, ?, ?)"
+                                 "by_hand, by_code, placement) values (?, 0, ?, ?, ?, ?, ?, ?)"
                            : handColumn_ ? "insert into entries (created, kind, language, mode, "
                                            "codes, by_hand) values (?, 0, ?, ?, ?, ?)"
                                          : "insert into entries (created, kind, language, mode, "
@@ -400,7 +412,8 @@ bool Journal::change(sqlite::Statement& stmt)
 }
 
 qint64 Journal::recordChart(const QDateTime& when, const QString& language, int mode,
-                            const std::array<FigureCode, 15>& codes, bool byHand, bool byCode)
+                            const std::array<FigureCode, 15>& codes, bool byHand, bool byCode,
+                            const QString& placement)
 {
     if (!insertChart_) return 0;
     QString list;
@@ -414,7 +427,10 @@ qint64 Journal::recordChart(const QDateTime& when, const QString& language, int 
     insertChart_.bindInt(3, mode);
     insertChart_.bindText(4, list);
     if (handColumn_) insertChart_.bindInt(5, byHand ? 1 : 0);
-    if (handColumn_ && followUpColumns_) insertChart_.bindInt(6, byCode ? 1 : 0);
+    if (handColumn_ && followUpColumns_) {
+        insertChart_.bindInt(6, byCode ? 1 : 0);
+        insertChart_.bindText(7, placement);
+    }
     return change(insertChart_) ? sqlite3_last_insert_rowid(db_.get()) : 0;
 }
 
@@ -439,9 +455,9 @@ qint64 Journal::recordCarried(const JournalEntry& reading, bool* alreadyThere)
     const QByteArray sql =
         QByteArray("insert into entries (created, kind, language, mode, codes, cave_number, "
                    "cave_answer, question") +
-        (handColumn_ ? ", by_hand" : "") + (followUpColumns_ ? ", by_code" : "") +
+        (handColumn_ ? ", by_hand" : "") + (followUpColumns_ ? ", by_code, placement" : "") +
         ") select ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8" + (handColumn_ ? ", ?9" : "") +
-        (followUpColumns_ ? ", ?10" : "") + " where not exists (select 1 from entries where " + same +
+        (followUpColumns_ ? ", ?10, ?11" : "") + " where not exists (select 1 from entries where " + same +
         ")";
     sqlite::Statement insert = prepare(sql.constData());
     if (!insert) {
@@ -474,7 +490,10 @@ qint64 Journal::recordCarried(const JournalEntry& reading, bool* alreadyThere)
     else
         insert.bindNull(8);
     if (handColumn_) insert.bindInt(9, reading.byHand ? 1 : 0);
-    if (followUpColumns_) insert.bindInt(10, reading.byCode ? 1 : 0);
+    if (followUpColumns_) {
+        insert.bindInt(10, reading.byCode ? 1 : 0);
+        insert.bindText(11, reading.placement);
+    }
     if (!change(insert)) return 0;
     if (sqlite3_changes(db_.get()) == 1) return sqlite3_last_insert_rowid(db_.get());
     // Written by an earlier start: the entry it became.

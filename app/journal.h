@@ -5,6 +5,7 @@
 #pragma once
 
 #include "figuretable.h"
+#include "houseplacement.h"
 #include "journalfilter.h"
 #include "sqlitehandles.h"
 
@@ -48,6 +49,9 @@ struct JournalEntry {
 
     // The judge of a chart, the drawn figure of the cave.
     FigureCode figure() const;
+    // How its houses stood (an unknown word: the program's own way), and its houses so placed.
+    analysis::HousePlacement housePlacement() const;
+    std::array<FigureCode, 15> shownCodes() const;
 };
 
 // The reading journal: a plain SQLite file (no key) in the user's data folder, readable and
@@ -82,9 +86,10 @@ public:
     void setBusyTimeout(int ms);
 
     // Each returns the new entry's id, or 0 when it could not be written.
+    // placement: "program" or "fourth-book", how the figures stood in the houses when shown.
     qint64 recordChart(const QDateTime& when, const QString& language, int mode,
                        const std::array<FigureCode, 15>& codes, bool byHand = false,
-                       bool byCode = false);
+                       bool byCode = false, const QString& placement = QStringLiteral("program"));
     qint64 recordCave(const QDateTime& when, const QString& language, int caveNumber,
                       int caveAnswer);
 

@@ -5,6 +5,7 @@
 #include "programjournal.h"
 
 #include "figuretable.h"
+#include "houseplacement.h"
 #include "journal.h"
 #include "settingsstore.h"
 #include "usercopy.h"
@@ -55,7 +56,7 @@ qint64 write(Journal& j, const Pending& p)
 {
     return p.chart
                ? j.recordChart(p.chart->when, p.chart->language, p.chart->mode, p.chart->codes,
-                               p.chart->byHand, p.chart->byCode)
+                               p.chart->byHand, p.chart->byCode, p.chart->placement)
                : j.recordCave(p.cave->when, p.cave->language, p.cave->figureNumber, p.cave->answer);
 }
 
@@ -121,7 +122,12 @@ std::optional<JournalEntry> carriedReading(const QByteArray& line)
     } else {
         return std::nullopt;
     }
-    if (f.size() > 5) e.question = unescaped(f[5]);
+    if (f.size() > 5 && !(f.size() > 6 && f[5].isEmpty())) e.question = unescaped(f[5]);
+    if (f.size() > 6 && e.kind == JournalEntry::Kind::Chart) {
+        analysis::HousePlacement placement;
+        if (!analysis::parsePlacement(f[6], &placement)) return std::nullopt;
+        e.placement = f[6];
+    }
     return e;
 }
 
@@ -289,7 +295,11 @@ bool ProgramJournal::carryOver()
                    << p.cave->language << QString::number(p.cave->figureNumber)
                    << QString::number(p.cave->answer);
         }
-        if (p.question) fields << escaped(*p.question);
+        // The placement follows the question (empty when none was given); the program's own
+        // placement is left out, as files written before placements were.
+        const bool placed = p.chart && p.chart->placement != QLatin1String("program");
+        if (p.question || placed) fields << escaped(p.question.value_or(QString()));
+        if (placed) fields << p.chart->placement;
         lines += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     }
     QFile old(carriedPath());
@@ -378,7 +388,7 @@ template <typename Reading> qint64 ProgramJournal::record(const Reading& reading
         qint64 id = 0;
         if constexpr (std::is_same_v<Reading, ChartRevealed>)
             id = j->recordChart(reading.when, reading.language, reading.mode, reading.codes,
-                                reading.byHand, reading.byCode);
+                                reading.byHand, reading.byCode, reading.placement);
         else
             id =
                 j->recordCave(reading.when, reading.language, reading.figureNumber, reading.answer);

@@ -32,6 +32,7 @@ struct ChartRevealed {
     std::array<FigureCode, 15> codes{};
     bool byHand = false; // the user cast the mothers by hand
     bool byCode = false; // the user entered the chart by its code
+    QString placement = QStringLiteral("program"); // how the houses stood: or "fourth-book"
 };
 
 struct CaveAnswered {

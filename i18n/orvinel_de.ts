@@ -1509,6 +1509,25 @@ Was soll mit Ihrem Text geschehen?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::placementmenu</name>
+    <message>
+        <source>Raspored kuća</source>
+        <translation>Häuserordnung</translation>
+    </message>
+    <message>
+        <source>Vrijedi od sljedećeg čitanja.</source>
+        <translation>Gilt ab der nächsten Deutung.</translation>
+    </message>
+    <message>
+        <source>Raspored programa</source>
+        <translation>Ordnung des Programms</translation>
+    </message>
+    <message>
+        <source>Raspored Četvrte knjige</source>
+        <translation>Ordnung des Vierten Buches</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::programjournal</name>
     <message>
         <source>Čitanje nije upisano u dnevnik:

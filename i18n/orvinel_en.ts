@@ -1509,6 +1509,25 @@ What should happen to your text?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::placementmenu</name>
+    <message>
+        <source>Raspored kuća</source>
+        <translation>House placement</translation>
+    </message>
+    <message>
+        <source>Vrijedi od sljedećeg čitanja.</source>
+        <translation>Applies from the next reading on.</translation>
+    </message>
+    <message>
+        <source>Raspored programa</source>
+        <translation>The program's own</translation>
+    </message>
+    <message>
+        <source>Raspored Četvrte knjige</source>
+        <translation>The Fourth Book's</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::programjournal</name>
     <message>
         <source>Čitanje nije upisano u dnevnik:

@@ -1509,6 +1509,25 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     </message>
 </context>
 <context>
+    <name>orvinel::placementmenu</name>
+    <message>
+        <source>Raspored kuća</source>
+        <translation>Raspored kuća</translation>
+    </message>
+    <message>
+        <source>Vrijedi od sljedećeg čitanja.</source>
+        <translation>Vrijedi od sljedećeg čitanja.</translation>
+    </message>
+    <message>
+        <source>Raspored programa</source>
+        <translation>Raspored programa</translation>
+    </message>
+    <message>
+        <source>Raspored Četvrte knjige</source>
+        <translation>Raspored Četvrte knjige</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::programjournal</name>
     <message>
         <source>Čitanje nije upisano u dnevnik:

@@ -10,6 +10,9 @@
 #include "analysistext.h"
 #include "analysiswindow.h"
 #include "casting.h"
+#include "journal.h"
+#include "mainwindow.h"
+#include "settingsstore.h"
 #include "chartanalysis.h"
 #include "houseplacement.h"
 #include "languagelayer.h"
@@ -638,6 +641,64 @@ private slots:
         QCOMPARE(derivedHouse(1, 1), 1);
         QCOMPARE(derivedHouse(12, 12), 11);
         QCOMPARE(derivedHouse(7, 7), 1);
+    }
+
+    // The setting: stored under its own key, a garbage value the program's placement; the main
+    // window's houses follow it from the next reading, the journal keeps the placement of each
+    // chart and the entry shows it so again.
+    void placementSetting_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("fourthBook");
+        QTest::newRow("none stored") << "" << false;
+        QTest::newRow("program") << "program" << false;
+        QTest::newRow("fourth book") << "fourth-book" << true;
+        QTest::newRow("garbage") << "fourth book" << false;
+    }
+    void placementSetting()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, fourthBook);
+        SettingsStore::write("raspored", stored);
+        Program& program = testsupport::app().program;
+        program.settings().load(program.folder());
+        QCOMPARE(program.settings().placement() == HousePlacement::FourthBook, fourthBook);
+
+        QTemporaryDir journalDir;
+        program.journal().setPath(journalDir.filePath("journal.db"));
+        program.setRecorder(&program.journal());
+        QVERIFY(testsupport::setLanguage("engl"));
+        auto main = std::make_unique<MainWindow>(program);
+        QVERIFY(main->showChart(ReadingMode::Situation, kWorked, false));
+        while (!main->board().textsShown())
+            main->revealTick();
+        // Houses 3, 6, 9 and 12 of the worked example under the Fourth Book: Puer, Fortuna
+        // minor, Albus, Carcer; under the program's own placement its houses as cast.
+        const HouseCodes shown =
+            fourthBook ? placeHouses(kWorked, HousePlacement::FourthBook) : kWorked;
+        if (fourthBook) {
+            QStringList latin;
+            for (int h : {3, 6, 9, 12})
+                latin << FigureTable::latinName(shown[h - 1], LatinPlace::MainWindow);
+            QCOMPARE(latin, (QStringList{"Puer", "Fortuna minor", "Albus", "Carcer"}));
+        }
+        for (int h = 1; h <= 15; ++h)
+            QCOMPARE(main->label(h)->text(), FigureTable::name(shown[h - 1], "engl"));
+        QCOMPARE(main->houseCodes(), kWorked); // the program's own, for the journal and analysis
+
+        const QList<JournalEntry> entries = program.journal().journal()->list();
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries[0].placement, fourthBook ? QString("fourth-book") : QString("program"));
+        QCOMPARE(entries[0].codes, kWorked);
+        QCOMPARE(entries[0].shownCodes(), placeHouses(kWorked, program.settings().placement()));
+
+        // A change takes effect at the next reading and is stored.
+        program.settings().setPlacement(HousePlacement::FourthBook);
+        QCOMPARE(SettingsStore::read("raspored"), QString("fourth-book"));
+        main.reset();
+        program.setRecorder(nullptr);
+        program.journal().setPath(QString());
+        program.settings().setPlacement(HousePlacement::Program);
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include "chartcodeactions.h"
 
+#include "placementmenu.h"
+
 #include "chartcode.h"
 #include "chartcodemessage.h"
 #include "chartexport.h"
@@ -108,7 +110,6 @@ private:
 
 void install(MainWindow& window, Program& program)
 {
-    Q_UNUSED(program);
     // One menu for the ways to a chart besides the reading buttons: cast by hand (the bar's own
     // entry moves into it), opened by its code, and the code copied. The bar stays as wide as
     // it was, and the journal stays last.
@@ -133,6 +134,8 @@ void install(MainWindow& window, Program& program)
     // The shortcuts work from anywhere in the window.
     window.addAction(open);
     window.addAction(copy);
+    menu->addSeparator();
+    placementmenu::install(*menu, program.settings());
 
     // The code stands in the judge's box, opposite its title, in the title's colours.
     auto* judgeTitle = window.findChild<QLabel*>(QStringLiteral("lblSudac"));

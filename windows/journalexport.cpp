@@ -138,7 +138,7 @@ QString writePdf(const QString& path, const QList<JournalEntry>& entries, const 
         }
         std::array<Recordset, 15> rows;
         std::array<QString, 15> texts;
-        if (readHouseReadings(db, static_cast<ReadingMode>(e.mode), e.codes, &rows, nullptr))
+        if (readHouseReadings(db, static_cast<ReadingMode>(e.mode), e.shownCodes(), &rows, nullptr))
             for (int h = 1; h <= 15; ++h)
                 texts[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
         FigureSketch sketch;

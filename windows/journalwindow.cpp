@@ -275,7 +275,8 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     // The whole-chart analysis of a stored chart, as for a fresh one.
     analysis_ = button("analysis", texts_.analysis, [this] {
         if (shown_ && shown_->kind == JournalEntry::Kind::Chart)
-            program_.openAnalysis(shown_->codes, this, shown_->id, analysedHouse().value_or(0));
+            program_.openAnalysis(shown_->codes, this, shown_->id, analysedHouse().value_or(0),
+                                  shown_->housePlacement());
     });
     saveNote_ = button("saveNote", texts_.saveNote, [this] { saveNote(); });
     showChart_ = button("showChart", texts_.showChart, [this] { showChart(); });
@@ -484,7 +485,7 @@ void JournalWindow::renderChart()
     // The same rows as a new reading's, read in one go: a file another program holds costs one
     // wait, after which the chart shows without texts.
     std::array<Recordset, 15> rows;
-    if (readHouseReadings(program_.database(), static_cast<ReadingMode>(e.mode), e.codes, &rows,
+    if (readHouseReadings(program_.database(), static_cast<ReadingMode>(e.mode), e.shownCodes(), &rows,
                           nullptr))
         for (int h = 1; h <= 15; ++h)
             houseTexts_[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
@@ -500,12 +501,13 @@ void JournalWindow::renderChart()
     }();
 
     QString html = entryHeading(e);
+    const std::array<FigureCode, 15> shown = e.shownCodes();
     // Judge first, then the witnesses, then the houses in their order.
     for (int h : {15, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         const QString heading = h <= 12 ? QStringLiteral("%1. ").arg(h) + shownInput.houseWord +
                                               QStringLiteral(": ") + shownInput.houseTitles[h - 1]
                                         : shownInput.centreTitles[h - 13];
-        html += figureRow(e.codes[h - 1], heading, figureName(e.codes[h - 1], language_),
+        html += figureRow(shown[h - 1], heading, figureName(shown[h - 1], language_),
                           houseTexts_[h - 1]);
     }
     chart_->setHtml(html + QStringLiteral("</table>"));
@@ -562,7 +564,7 @@ ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<
     const MainWindowTexts held = mainWindowTexts(settings.languageMatched());
     const MainWindowTexts& captions = held;
     ChartReportInput input;
-    input.codes = entry.codes;
+    input.codes = entry.shownCodes();
     input.texts = texts;
     input.centreTitles = {text(captions.lijeviSvjedok), text(captions.desnisvjedok),
                           text(captions.lblSudac)};
@@ -595,9 +597,12 @@ void JournalWindow::openReport()
         FigureSketch sketch;
         ChartReportInput input = journalReportInput(e, houseTexts_, program_.settings());
         if (const std::optional<int> house = analysedHouse()) {
-            input.analysis = analysistext::reportText(e.codes, *house, program_.settings().languageCode());
-            input.shield = ShieldWidget::reportPicture(e.codes, *house, program_.settings().languageCode(),
-                                                       program_.settings().figureColour());
+            const analysis::Options options{e.housePlacement(), false};
+            input.analysis = analysistext::reportText(e.codes, *house,
+                                                      program_.settings().languageCode(), options);
+            input.shield = ShieldWidget::reportPicture(e.codes, *house,
+                                                       program_.settings().languageCode(),
+                                                       program_.settings().figureColour(), options);
         }
         writeChartReport(*document, input, answer, date, sketch);
     }

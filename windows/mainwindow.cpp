@@ -492,7 +492,10 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     // All fifteen texts first: a reading that cannot have them all shows nothing, records
     // nothing and leaves the buttons for another try.
     QString reason;
-    if (!loadHouseTexts(mode, codes, &reason)) {
+    // The houses as the settings place them; the journal and the analysis keep the program's.
+    const analysis::HousePlacement placement = program_.settings().placement();
+    const std::array<FigureCode, 15> shown = analysis::placeHouses(codes, placement);
+    if (!loadHouseTexts(mode, shown, &reason)) {
         const ReadingDatabase* db = program_.database();
         program_.dialogs().tell(
             this, QStringLiteral("Orvinel"),
@@ -505,6 +508,8 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     setButtonsVisible(false);
     question_.reset();
     houseCodes_ = codes;
+    shownCodes_ = shown;
+    placement_ = placement;
     mode_ = mode;
     byHand_ = byHand;
     byCode_ = byCode;
@@ -531,7 +536,7 @@ bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 1
 
 void MainWindow::drawHouse(int house)
 {
-    board_.drawHouse(house, houseCodes_[house - 1], program_.settings().figureColourValue());
+    board_.drawHouse(house, shownCodes_[house - 1], program_.settings().figureColourValue());
 }
 
 void MainWindow::revealTick()
@@ -546,7 +551,8 @@ void MainWindow::revealFinished()
 {
     access_->revealFinished();
     const ChartRevealed chart{QDateTime::currentDateTime(), program_.settings().languageCode(),
-                              int(mode_), houseCodes_, byHand_, byCode_};
+                              int(mode_), houseCodes_, byHand_, byCode_,
+                              analysis::placementKey(placement_)};
     if (ReadingRecorder* recorder = program_.recorder(); recorder && record_)
         question_.recorded(recorder->chartRevealed(chart));
 }
@@ -566,7 +572,8 @@ void MainWindow::newQuestion()
 
 void MainWindow::analysisClicked()
 {
-    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this, question_.entry());
+    if (board_.textsShown())
+        program_.openAnalysis(houseCodes_, this, question_.entry(), -1, placement_);
 }
 
 void MainWindow::saveClicked()
@@ -598,7 +605,7 @@ void MainWindow::writeReport()
     question_.given(answer);
 
     ChartReportInput input;
-    input.codes = houseCodes_;
+    input.codes = shownCodes_;
     for (int h = 1; h <= 15; ++h)
         input.texts[h - 1] = houseTexts_[h - 1]->toPlainText();
     input.centreTitles = {leftWitnessTitle_->text(), rightWitnessTitle_->text(),
@@ -609,10 +616,13 @@ void MainWindow::writeReport()
     input.languageCode = program_.settings().languageCode();
     input.sharedFace = program_.settings().sharedFont().family();
     if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0) {
-        input.analysis = analysistext::reportText(houseCodes_, quesited, program_.settings().languageCode());
+        const analysis::Options options = program_.analysisOptions();
+        input.analysis = analysistext::reportText(houseCodes_, quesited,
+                                                  program_.settings().languageCode(), options,
+                                                  program_.analysisTopic());
         input.shield = ShieldWidget::reportPicture(houseCodes_, quesited,
                                                    program_.settings().languageCode(),
-                                                   program_.settings().figureColour());
+                                                   program_.settings().figureColour(), options);
     }
     writeChartReport(*document, input, answer,
                      shortDate(program_.settings().languageCode(), QDate::currentDate()), sketch_);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chartboard.h"
+#include "houseplacement.h"
 #include "chartreport.h"
 #include "mainwindowtexts.h"
 #include "readingmode.h"
@@ -112,7 +113,9 @@ private:
     Program& program_;
     ChartBoard board_;
     FigureSketch sketch_; // keeps the last figure drawn for a report, as reports always did
-    std::array<FigureCode, 15> houseCodes_{};
+    std::array<FigureCode, 15> houseCodes_{}; // as the program places them
+    std::array<FigureCode, 15> shownCodes_{}; // as the houses on screen hold them
+    analysis::HousePlacement placement_ = analysis::HousePlacement::Program;
     ReadingMode mode_ = ReadingMode::Situation;
     bool byHand_ = false; // the chart on the window was cast by the user's hand
     bool byCode_ = false; // or entered by its code

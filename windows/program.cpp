@@ -238,7 +238,7 @@ QWidget* Program::openFrom(QWidget* from, QWidget* window)
 }
 
 AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget* from,
-                                      qint64 entry, int house)
+                                      qint64 entry, int house, analysis::HousePlacement placement)
 {
     // The chart stays in view: the window opens beside it, centred on the screen.
     auto* window = obtain<AnalysisWindow>([this] {
@@ -254,6 +254,7 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
     });
     // The chart and its house change together: the entry takes only the house of its own chart.
     analysisEntry_ = 0;
+    window->setPlacement(placement);
     window->setChart(codes);
     if (house >= 0) window->chooseHouse(house);
     analysisEntry_ = entry;
@@ -264,6 +265,18 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
     window->raise();
     window->activateWindow();
     return window;
+}
+
+analysis::Options Program::analysisOptions() const
+{
+    const auto* w = existing<AnalysisWindow>();
+    return w ? w->options() : analysis::Options{};
+}
+
+const analysis::QuestionTopic* Program::analysisTopic() const
+{
+    const auto* w = existing<AnalysisWindow>();
+    return w ? w->topic() : nullptr;
 }
 
 int Program::analysisShownFor(const analysis::HouseCodes& codes) const
