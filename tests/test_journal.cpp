@@ -427,7 +427,9 @@ private slots:
         QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
         journal.setBusyTimeout(1);
 
-        const qint64 first = testsupport::app().program.journal().chartRevealed({at(1), "engl", 1, kExample});
+        ChartRevealed chart{at(1), "engl", 1, kExample};
+        chart.placement = "fourth-book"; // kept while it waits, and through the waiting file
+        const qint64 first = testsupport::app().program.journal().chartRevealed(chart);
         const qint64 second = testsupport::app().program.journal().caveAnswered({at(2), "engl", 5, 3});
         QVERIFY(first < 0 && second < 0 && first != second);
         testsupport::app().program.journal().questionGiven(first, "Rain?");
@@ -443,6 +445,7 @@ private slots:
             QCOMPARE(list.size(), 2);
             QCOMPARE(list[1].kind, JournalEntry::Kind::Chart); // oldest last
             QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
+            QCOMPARE(list[1].placement, QString("fourth-book"));
             QCOMPARE(list[0].caveNumber, 5);
             // A question given after the retry wrote the entry reaches it too.
             testsupport::app().program.journal().questionGiven(second, "Sun?");
@@ -463,6 +466,7 @@ private slots:
             QCOMPARE(list.size(), 2);
             QCOMPARE(list[1].kind, JournalEntry::Kind::Chart);
             QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
+            QCOMPARE(list[1].placement, QString("fourth-book"));
             QCOMPARE(list[0].caveNumber, 5);
         }
         sqlite3_close(other);
