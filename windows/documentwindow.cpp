@@ -211,23 +211,18 @@ bool DocumentWindow::changedByUser() const
 bool DocumentWindow::mayDiscardText()
 {
     if (!changedByUser()) return true;
-    QMessageBox box(QMessageBox::Warning, windowTitle(),
-                    windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
-                                                    "Tekst je promijenjen. Pohraniti promjene?")),
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
-    box.setObjectName(QStringLiteral("unsavedText"));
-    box.button(QMessageBox::Save)
-        ->setText(windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Pohrani")));
-    box.button(QMessageBox::Discard)
-        ->setText(windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Odbaci")));
-    box.button(QMessageBox::Cancel)
-        ->setText(windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Odustani")));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Save:
+    const UserDialogs::SaveCaptions captions{
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Pohrani")),
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Odbaci")),
+        windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Odustani"))};
+    switch (dialogs().askSaveChanges(
+        this, windowTitle(),
+        windowMessage(
+            QT_TRANSLATE_NOOP("DocumentMessages", "Tekst je promijenjen. Pohraniti promjene?")),
+        captions)) {
+    case UserDialogs::SaveChoice::Save:
         return save();
-    case QMessageBox::Discard:
+    case UserDialogs::SaveChoice::Discard:
         // What the program writes next is its own again.
         textBox_->document()->setModified(false);
         return true;
@@ -449,12 +444,7 @@ void DocumentWindow::tellRefusal(const QString& path, int refusal, const QString
         break;
     }
     // Said without holding anything up; the document stays as it was.
-    auto* box =
-        new QMessageBox(QMessageBox::Warning, windowTitle(), message, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("openRefused"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setWindowModality(Qt::NonModal);
-    box->show();
+    dialogs().note(this, windowTitle(), message, QStringLiteral("openRefused"), true);
 }
 
 bool DocumentWindow::takeDocument(QTextDocument* document, int splitParagraphs)
@@ -482,16 +472,12 @@ bool DocumentWindow::takeDocument(QTextDocument* document, int splitParagraphs)
     showTop();
     if (splitParagraphs > 0) {
         // Said without holding anything up: the document is there to be read.
-        auto* box = new QMessageBox(
-            QMessageBox::Information, windowTitle(),
-            windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
-                                            "Datoteka ima odlomke duže od %1 znakova; "
-                                            "prikazani su razlomljeni u dijelove."))
-                .arg(QLocale().toString(rtf::kLongestParagraph)),
-            QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
+        dialogs().note(this, windowTitle(),
+                       windowMessage(QT_TRANSLATE_NOOP("DocumentMessages",
+                                                       "Datoteka ima odlomke duže od %1 znakova; "
+                                                       "prikazani su razlomljeni u dijelove."))
+                           .arg(QLocale().toString(rtf::kLongestParagraph)),
+                       QStringLiteral("splitParagraphs"), false);
     }
     return true;
 }

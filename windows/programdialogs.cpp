@@ -37,6 +37,21 @@ void ProgramDialogs::warn(QWidget* parent, const QString& title, const QString& 
     if (asking_) user_.warn(parent, title, message);
 }
 
+void ProgramDialogs::note(QWidget* parent, const QString& title, const QString& message,
+                          const QString& name, bool warning)
+{
+    if (asking_) user_.note(parent, title, message, name, warning);
+}
+
+UserDialogs::SaveChoice ProgramDialogs::askSaveChanges(QWidget* parent, const QString& title,
+                                                       const QString& question,
+                                                       const SaveCaptions& captions)
+{
+    // With no one to answer, the work is neither written nor dropped here: the program's end
+    // keeps it as a draft.
+    return asking_ ? user_.askSaveChanges(parent, title, question, captions) : SaveChoice::Cancel;
+}
+
 void ProgramDialogs::tellDatabaseProblem(const QString& message, const QString& details,
                                          bool fatal)
 {

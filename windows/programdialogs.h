@@ -25,6 +25,10 @@ public:
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
     void warn(QWidget* parent, const QString& title, const QString& message) override;
+    void note(QWidget* parent, const QString& title, const QString& message, const QString& name,
+              bool warning) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& title, const QString& question,
+                              const SaveCaptions& captions) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
     void tellDatabaseProblem(const QString& message, const QString& details, bool fatal) override;
     bool openUrl(const QUrl& url) override;

@@ -6,6 +6,7 @@
 
 #include "readingrecorder.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -50,6 +51,39 @@ bool DesktopDialogs::confirm(QWidget* parent, const QString& title, const QStrin
 void DesktopDialogs::warn(QWidget* parent, const QString& title, const QString& message)
 {
     QMessageBox::warning(parent, title, message);
+}
+
+void DesktopDialogs::note(QWidget* parent, const QString& title, const QString& message,
+                          const QString& name, bool warning)
+{
+    auto* box = new QMessageBox(warning ? QMessageBox::Warning : QMessageBox::Information, title,
+                                message, QMessageBox::Ok, parent);
+    box->setObjectName(name);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+UserDialogs::SaveChoice DesktopDialogs::askSaveChanges(QWidget* parent, const QString& title,
+                                                       const QString& question,
+                                                       const SaveCaptions& captions)
+{
+    QMessageBox box(QMessageBox::Warning, title, question,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setObjectName(QStringLiteral("unsavedText"));
+    box.button(QMessageBox::Save)->setText(captions.save);
+    box.button(QMessageBox::Discard)->setText(captions.discard);
+    box.button(QMessageBox::Cancel)->setText(captions.cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
 }
 
 void DesktopDialogs::tellDatabaseProblem(const QString& message, const QString& details,

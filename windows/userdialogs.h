@@ -30,6 +30,18 @@ public:
     virtual void tell(QWidget* parent, const QString& title, const QString& message) = 0;
     // A warning that waits until the user has read it (the work that gave it stops there).
     virtual void warn(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A note over its window at once that waits for nobody, named so that it can be found
+    // among the window's children; a warning or plain information.
+    virtual void note(QWidget* parent, const QString& title, const QString& message,
+                      const QString& name, bool warning) = 0;
+    // Changed work about to go: save it, discard it, or cancel what would drop it. The captions
+    // of the three answers, in the window's language; Save is the default, Escape cancels.
+    enum class SaveChoice { Save, Discard, Cancel };
+    struct SaveCaptions {
+        QString save, discard, cancel;
+    };
+    virtual SaveChoice askSaveChanges(QWidget* parent, const QString& title,
+                                      const QString& question, const SaveCaptions& captions) = 0;
     // What to do with an edit the database refused; Stay is offered only when mayStay.
     virtual editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) = 0;
     // A reading database that cannot be used, said in one sentence, with what the database
@@ -58,6 +70,10 @@ public:
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
     void warn(QWidget* parent, const QString& title, const QString& message) override;
+    void note(QWidget* parent, const QString& title, const QString& message, const QString& name,
+              bool warning) override;
+    SaveChoice askSaveChanges(QWidget* parent, const QString& title, const QString& question,
+                              const SaveCaptions& captions) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
