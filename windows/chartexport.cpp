@@ -60,6 +60,10 @@ bool write(const commandline::ChartRequest& request, const QString& programFolde
         *reason = QDir::toNativeSeparators(failedFile) + QStringLiteral(": ") + why;
         return false;
     }
+    // The Croatian texts stand in for a language file that cannot be used: said, not hidden.
+    if (!failedFile.isEmpty())
+        std::fprintf(stderr, "orvinel: %s: %s; the Croatian texts are written instead.\n",
+                     qPrintable(QDir::toNativeSeparators(failedFile)), qPrintable(why));
     JournalEntry chart;
     chart.codes = housesOf(request);
     std::array<Recordset, 15> sets;
