@@ -29,7 +29,8 @@ void writeChartReport(ReportDocument& document, const ChartReportInput& input,
 {
     const QString br = QStringLiteral("\n");
     document.setDocumentCharset(238);
-    document.insertText(br + answer + QStringLiteral(" (") + date + QStringLiteral(")") + br + br);
+    document.insertText(br + answer + QStringLiteral(" (") + date + QStringLiteral(")") + br +
+                        (input.note.isEmpty() ? QString() : input.note + br) + br);
     document.setInsertionSize(10);
 
     for (int house = 1; house <= 15; ++house) {

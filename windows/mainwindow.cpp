@@ -50,6 +50,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -123,7 +124,6 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     buildKeyboard();
     // German and Croatian captions are long; on a small screen every entry still shows.
     fitMenuBar(menuBar(), picture_->width());
-    revealInterval_ = program_.settings().revealInterval();
     croatianAction_->setVisible(QFileInfo::exists(programFile(program_, QStringLiteral("geom.db"))));
 
     placement::topLeft(this);
@@ -307,6 +307,9 @@ void MainWindow::buildMenus()
     documentAction_ =
         command("mnuviewdok", [this] { openWindow(program_.documentWindow(), false); });
     saveAction_ = command("mnuTisk", [this] { saveClicked(); });
+    saveAction_->setEnabled(false); // nothing to report before the first reading
+    // The bar shows a disabled entry's tip: why it cannot act now.
+    bar->installEventFilter(this);
     analysisAction_ = command("mnuAnaliza", [this] { analysisClicked(); });
     analysisAction_->setEnabled(false);
     languageMenu_ = bar->addMenu(QString());
@@ -372,6 +375,7 @@ void MainWindow::applyTexts()
     viewerAction_->setText(text(t.mnuview));
     documentAction_->setText(text(t.mnuviewdok));
     saveAction_->setText(text(t.saveAction));
+    updateSaveAction();
     analysisAction_->setText(AnalysisWindow::menuCaption(program_.settings().languageCode()));
     languageMenu_->setTitle(text(t.mnuJezik));
     settingsAction_->setText(text(t.mnuSett));
@@ -501,13 +505,19 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     }
     setButtonsVisible(false);
     question_.reset();
+    chartQuestion_.clear();
     houseCodes_ = codes;
     mode_ = mode;
     byHand_ = byHand;
     for (int h = 1; h <= 15; ++h)
         drawHouse(h);
+    // The speed in force now holds for this whole reveal; a change in the settings meanwhile
+    // waits for the next reading.
+    revealInterval_ = program_.settings().revealInterval();
     board_.startReveal();
     syncTimer();
+    chartOnScreen_ = true;
+    updateSaveAction();
     return true;
 }
 
@@ -550,7 +560,9 @@ void MainWindow::newQuestion()
     board_.newQuestion();
     syncTimer();
     question_.reset();
-    saveAction_->setEnabled(true);
+    chartQuestion_.clear();
+    chartOnScreen_ = false;
+    updateSaveAction();
     analysisAction_->setEnabled(false);
     program_.forgetAnalysis();
     setButtonsVisible(true);
@@ -563,13 +575,19 @@ void MainWindow::analysisClicked()
 
 void MainWindow::saveClicked()
 {
-    // No chart since the last new question: only the document window.
-    if (!readingButtons_[1]->isHidden()) {
-        openWindow(program_.documentWindow(), false);
-        return;
-    }
-    saveAction_->setEnabled(false);
+    // No chart since the last new question: nothing to report (the entry says so).
+    if (!chartOnScreen_) return;
     writeReport();
+}
+
+void MainWindow::updateSaveAction()
+{
+    saveAction_->setEnabled(chartOnScreen_);
+    const QString why =
+        chartOnScreen_ ? QString()
+                       : tr("Nema karte za izvještaj: najprije odaberite jedno od tri čitanja.");
+    saveAction_->setToolTip(chartOnScreen_ ? saveAction_->text().remove(QLatin1Char('&')) : why);
+    saveAction_->setStatusTip(why);
 }
 
 bool MainWindow::reportWithAnalysis(const std::array<FigureCode, 15>& codes)
@@ -586,8 +604,13 @@ void MainWindow::writeReport()
     program_.closeIntro();
     document->setInsertionSize(12);
     const QString prompt = text(texts_.questionPrompt);
-    const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt);
-    question_.given(answer);
+    // Asked once per chart: asked again, the question comes filled in; no answer keeps it.
+    const QString answer =
+        program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt, chartQuestion_);
+    if (!answer.trimmed().isEmpty()) {
+        chartQuestion_ = answer;
+        question_.given(answer);
+    }
 
     ChartReportInput input;
     input.codes = houseCodes_;
@@ -606,7 +629,7 @@ void MainWindow::writeReport()
                                                    program_.settings().languageCode(),
                                                    program_.settings().figureColour());
     }
-    writeChartReport(*document, input, answer,
+    writeChartReport(*document, input, chartQuestion_,
                      shortDate(program_.settings().languageCode(), QDate::currentDate()), sketch_);
     program_.openFrom(this, document);
 }
@@ -684,6 +707,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched == menuBar()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* a = menuBar()->actionAt(help->pos());
+        if (a && !a->isEnabled() && !a->toolTip().isEmpty()) {
+            QToolTip::showText(help->globalPos(), a->toolTip(), menuBar());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int h = 1; h <= 15; ++h) {
             if (watched == houseTexts_[h - 1]->viewport()) {
