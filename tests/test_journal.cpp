@@ -896,6 +896,7 @@ private slots:
         QCOMPARE(analysis->chosenHouse(), 7);
         testsupport::app().dialogs.text = [](const QString&) { return QString("Third?"); };
         analysis->reportButton()->click();
+        QCOMPARE(testsupport::app().dialogs.offered.last(), QString("Second?")); // filled in
         text = documentText();
         QVERIFY(text.contains("Third? ("));
         QVERIFY(text.contains("\nAnalysis of the chart\n"));

@@ -4,6 +4,7 @@
 
 #include "introwindow.h"
 #include "chartwidgets.h"
+#include "analysiswindow.h"
 #include "contentset.h"
 #include "documentwindow.h"
 #include "settingswindow.h"
@@ -502,6 +503,68 @@ private slots:
         QCOMPARE(SettingsStore::read("jezik"), QString("hrv"));
         QCOMPARE(program.settings().languageCode(), QString("hrv"));
         QTRY_VERIFY(!guard); // the old window is gone
+    }
+
+    // A language change keeps the chart on the window: the next main window shows it at once,
+    // with its texts in the new language, and reopens its analysis if that was open.
+    void languageChangeKeepsTheChart_data()
+    {
+        QTest::addColumn<int>("ticks"); // of the reveal before the change; -1: finished
+        QTest::addColumn<bool>("analysis");
+        QTest::newRow("while it appears") << 50 << false;
+        QTest::newRow("finished") << -1 << false;
+        QTest::newRow("with its analysis open") << -1 << true;
+    }
+    void languageChangeKeepsTheChart()
+    {
+        QFETCH(int, ticks);
+        QFETCH(bool, analysis);
+        Program& program = testsupport::app().program;
+        const QString english = program.database()->path();
+        QVERIFY(!testsupport::buildDatabase(folder_.path(), "germ").isEmpty());
+        testsupport::setLanguage("engl");
+        SettingsStore::write("jezik", "engl");
+        auto* w = new MainWindow(program);
+        w->show();
+        testsupport::feedWorkedExample();
+        w->readingClicked(1);
+        for (int i = 0; i != ticks && !w->board().textsShown(); ++i)
+            w->revealTick();
+        if (analysis) {
+            w->analysisAction()->trigger();
+            QVERIFY(program.existing<AnalysisWindow>());
+            program.existing<AnalysisWindow>()->chooseHouse(7);
+        }
+        const auto codes = w->houseCodes();
+        QPointer<MainWindow> old(w);
+        w->changeLanguage("germ");
+        QTRY_VERIFY(!old);
+        MainWindow* german = program.mainWindow();
+        QVERIFY(german);
+        QCOMPARE(german->houseCodes(), codes);
+        QCOMPARE(german->lastMode(), ReadingMode::Business);
+        QVERIFY(german->board().textsShown());
+        QVERIFY(!german->revealTimer().isActive());
+        QVERIFY(!german->houseText(1)->isHidden());
+        QCOMPARE(german->houseText(1)->toPlainText(),
+                 program.database()->query(readingQuery(ReadingMode::Business, 1, codes[0]))
+                     .text("kuca1"));
+        QCOMPARE(german->label(15)->text(), FigureTable::name(codes[14], "germ"));
+        QVERIFY(german->saveAction()->isEnabled());
+        QVERIFY(find<QWidget>(german, "Command3(0)")->isHidden());
+        auto* reopened = program.existing<AnalysisWindow>();
+        QCOMPARE(reopened != nullptr, analysis);
+        if (reopened) {
+            QCOMPARE(reopened->codes(), codes);
+            QCOMPARE(reopened->chosenHouse(), 7);
+            reopened->close();
+            QTRY_VERIFY(!program.existing<AnalysisWindow>());
+        }
+        program.forgetAnalysis();
+        delete german; // closing it would end the program
+        testsupport::setLanguage("engl");
+        SettingsStore::write("jezik", "engl");
+        program.setDatabase(ReadingDatabase::open(english, kDefaultDatabaseKey));
     }
 
     void exitReleasesEverything()

@@ -521,6 +521,35 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     return true;
 }
 
+void MainWindow::showCarriedChart(const Program::CarriedChart& chart)
+{
+    QString reason;
+    if (!loadHouseTexts(chart.mode, chart.codes, &reason)) return; // the window stays empty
+    setButtonsVisible(false);
+    houseCodes_ = chart.codes;
+    mode_ = chart.mode;
+    byHand_ = chart.byHand;
+    chartQuestion_ = chart.question;
+    for (int h = 1; h <= 15; ++h)
+        drawHouse(h);
+    // Revealed at once: the whole reveal in one go, no timer.
+    board_.startReveal();
+    while (!board_.textsShown())
+        board_.tick();
+    syncTimer();
+    chartOnScreen_ = true;
+    updateSaveAction();
+    if (chart.entry) {
+        access_->revealFinished();
+        question_.recorded(chart.entry);
+    } else {
+        revealFinished(); // the reveal ends now, and the journal takes the chart
+        if (!chartQuestion_.isEmpty()) question_.given(chartQuestion_);
+    }
+    if (chart.analysedHouse >= 0)
+        program_.openAnalysis(houseCodes_, this, question_.entry(), chart.analysedHouse);
+}
+
 bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 15>& codes,
                                 QString* reason)
 {
@@ -657,6 +686,15 @@ void MainWindow::changeLanguage(const QString& code)
         for (QAction* a : {englishAction_, germanAction_, croatianAction_})
             a->setChecked(a->objectName() == QLatin1String(languageAction(program_.settings().languageCode())));
         return;
+    }
+    // The chart on the window goes along, to be shown at once in the new language.
+    if (chartOnScreen_) {
+        Program::CarriedChart carried{mode_, houseCodes_, byHand_, question_.entry(),
+                                      chartQuestion_, -1};
+        if (auto* analysis = program_.existing<AnalysisWindow>();
+            analysis && analysis->isVisible() && analysis->codes() == houseCodes_)
+            carried.analysedHouse = analysis->chosenHouse();
+        program_.carryChart(carried);
     }
     program_.settings().setLanguageCode(code);
     program_.setLanguage(code);

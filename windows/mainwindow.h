@@ -7,6 +7,7 @@
 #include "chartboard.h"
 #include "chartreport.h"
 #include "mainwindowtexts.h"
+#include "program.h"
 #include "readingmode.h"
 #include "readingrecorder.h"
 
@@ -45,6 +46,8 @@ public:
     // A chart cast elsewhere (by hand) shown as a cast one is: texts, reveal, journal. False
     // (the window as it was, the user told why) when its texts cannot be read.
     bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand);
+    // The chart of the main window before a language change, revealed at once.
+    void showCarriedChart(const Program::CarriedChart& chart);
     void dragonClicked(); // Command1
     void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
