@@ -1077,14 +1077,24 @@ private slots:
         finishReveal(*main);
         QCOMPARE(programJournal().count(), 1);
         const QString englishText = main->houseText(1)->toPlainText();
-        // Windows showing the old language's texts close with the old main window.
+        // Windows showing the old language's texts close with the old main window; the chart's
+        // analysis opens again, in the new language.
         main->analysisAction()->trigger();
-        QVERIFY(testsupport::app().program.existing<AnalysisWindow>());
+        QPointer<AnalysisWindow> english = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(english);
         testsupport::app().program.journalWindow()->show();
 
+        const auto codes = main->houseCodes();
         main->changeLanguage("germ");
-        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        QTRY_VERIFY(!english);
         QTRY_VERIFY(!testsupport::app().program.existing<JournalWindow>());
+        AnalysisWindow* reopened = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(reopened);
+        QCOMPARE(reopened->codes(), codes);
+        QCOMPARE(programJournal().count(), 1); // the chart is not recorded twice
+        reopened->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
         QCOMPARE(testsupport::app().program.settings().languageCode(), QString("germ"));
         MainWindow* german = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
