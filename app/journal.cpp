@@ -11,6 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 #include <sqlcipher/sqlite3.h>
 
@@ -38,7 +41,12 @@ const char* const kSchema = "create table entries ("
                             " question text,"       // null until one is given
                             " note text not null default '',"
                             " analysed_house integer,"              // chart: null until analysed
-                            " by_hand integer not null default 0);" // chart: 1 when cast by hand
+                            " by_hand integer not null default 0," // chart: 1 when cast by hand
+                            " by_code integer not null default 0," // chart: 1 when entered by code
+                            " outcome integer not null default 0," // 0 none, 1 came true, 2 partly,
+                                                                   // 3 did not, 4 not yet
+                            " outcome_date text," // yyyy-MM-dd, null without an outcome
+                            " placement text not null default 'program');"
                             "create index entries_by_time on entries (created, id);";
 
 // A question is read no longer than it is ever shown (and one character more, to tell that it
@@ -221,6 +229,12 @@ JournalEntry readEntry(const sqlite::Statement& stmt)
     if (!stmt.isNull(8)) e.question = stmt.textAt(8);
     if (!stmt.isNull(9)) e.analysedHouse = stmt.intAt(9);
     e.byHand = stmt.intAt(10) != 0;
+    e.byCode = stmt.intAt(11) != 0;
+    const int outcome = stmt.intAt(12);
+    e.outcome = outcome >= 1 && outcome <= 4 ? JournalEntry::Outcome(outcome)
+                                             : JournalEntry::Outcome::None;
+    if (!stmt.isNull(13)) e.outcomeDate = QDate::fromString(stmt.textAt(13), Qt::ISODate);
+    e.placement = stmt.textAt(14);
     return e;
 }
 
@@ -234,6 +248,18 @@ bool hasColumn(sqlite3* db, const char* name)
 }
 
 } // namespace
+
+analysis::HousePlacement JournalEntry::housePlacement() const
+{
+    analysis::HousePlacement p = analysis::HousePlacement::Program;
+    analysis::parsePlacement(placement, &p);
+    return p;
+}
+
+std::array<FigureCode, 15> JournalEntry::shownCodes() const
+{
+    return analysis::placeHouses(codes, housePlacement());
+}
 
 FigureCode JournalEntry::figure() const
 {
@@ -292,19 +318,42 @@ Journal::Journal(sqlite::Connection db, QString path, bool readOnly)
                                    "alter table entries add column by_hand integer not null "
                                    "default 0",
                                    nullptr, nullptr, nullptr) == SQLITE_OK;
+    // Codes, outcomes and placements came later still; entries before them were cast by the
+    // program in its own placement and have no outcome yet. All four or none, in one change.
+    followUpColumns_ = hasColumn(db_.get(), "by_code") && hasColumn(db_.get(), "outcome") &&
+                       hasColumn(db_.get(), "outcome_date") && hasColumn(db_.get(), "placement");
+    if (!followUpColumns_ && !readOnly_) {
+        QByteArray add = "begin immediate;";
+        const std::pair<const char*, const char*> later[] = {
+            {"by_code", "by_code integer not null default 0"},
+            {"outcome", "outcome integer not null default 0"},
+            {"outcome_date", "outcome_date text"},
+            {"placement", "placement text not null default 'program'"}};
+        for (const auto& [name, definition] : later)
+            if (!hasColumn(db_.get(), name))
+                add += QByteArray("alter table entries add column ") + definition + ';';
+        add += "commit;";
+        followUpColumns_ =
+            sqlite3_exec(db_.get(), add.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!followUpColumns_) sqlite3_exec(db_.get(), "rollback", nullptr, nullptr, nullptr);
+    }
     begin_ = prepare("begin immediate");
     commit_ = prepare("commit");
     rollback_ = prepare("rollback");
-    insertChart_ =
-        prepare(handColumn_ ? "insert into entries (created, kind, language, mode, codes, "
-                              "by_hand) values (?, 0, ?, ?, ?, ?)"
-                            : "insert into entries (created, kind, language, mode, codes) "
-                              "values (?, 0, ?, ?, ?)");
+    insertChart_ = prepare(followUpColumns_ && handColumn_
+                               ? "insert into entries (created, kind, language, mode, codes, "
+                                 "by_hand, by_code, placement) values (?, 0, ?, ?, ?, ?, ?, ?)"
+                           : handColumn_ ? "insert into entries (created, kind, language, mode, "
+                                           "codes, by_hand) values (?, 0, ?, ?, ?, ?)"
+                                         : "insert into entries (created, kind, language, mode, "
+                                           "codes) values (?, 0, ?, ?, ?)");
     insertCave_ = prepare("insert into entries (created, kind, language, cave_number, "
                           "cave_answer) values (?, 1, ?, ?, ?)");
     updateQuestion_ = prepare("update entries set question = ? where id = ?");
     updateNote_ = prepare("update entries set note = ? where id = ?");
     if (houseColumn_) updateHouse_ = prepare("update entries set analysed_house = ? where id = ?");
+    if (followUpColumns_)
+        updateOutcome_ = prepare("update entries set outcome = ?, outcome_date = ? where id = ?");
     delete_ = prepare("delete from entries where id = ?");
 }
 
@@ -357,12 +406,14 @@ bool Journal::change(sqlite::Statement& stmt)
         lastFailureBusy_ = sqlitecheck::isBusy(rc);
         return false;
     }
+    ++changes_;
     Q_EMIT changed();
     return true;
 }
 
 qint64 Journal::recordChart(const QDateTime& when, const QString& language, int mode,
-                            const std::array<FigureCode, 15>& codes, bool byHand)
+                            const std::array<FigureCode, 15>& codes, bool byHand, bool byCode,
+                            const QString& placement)
 {
     if (!insertChart_) return 0;
     QString list;
@@ -376,6 +427,10 @@ qint64 Journal::recordChart(const QDateTime& when, const QString& language, int 
     insertChart_.bindInt(3, mode);
     insertChart_.bindText(4, list);
     if (handColumn_) insertChart_.bindInt(5, byHand ? 1 : 0);
+    if (handColumn_ && followUpColumns_) {
+        insertChart_.bindInt(6, byCode ? 1 : 0);
+        insertChart_.bindText(7, placement);
+    }
     return change(insertChart_) ? sqlite3_last_insert_rowid(db_.get()) : 0;
 }
 
@@ -400,8 +455,9 @@ qint64 Journal::recordCarried(const JournalEntry& reading, bool* alreadyThere)
     const QByteArray sql =
         QByteArray("insert into entries (created, kind, language, mode, codes, cave_number, "
                    "cave_answer, question") +
-        (handColumn_ ? ", by_hand" : "") + ") select ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8" +
-        (handColumn_ ? ", ?9" : "") + " where not exists (select 1 from entries where " + same +
+        (handColumn_ ? ", by_hand" : "") + (followUpColumns_ ? ", by_code, placement" : "") +
+        ") select ?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8" + (handColumn_ ? ", ?9" : "") +
+        (followUpColumns_ ? ", ?10, ?11" : "") + " where not exists (select 1 from entries where " + same +
         ")";
     sqlite::Statement insert = prepare(sql.constData());
     if (!insert) {
@@ -434,6 +490,10 @@ qint64 Journal::recordCarried(const JournalEntry& reading, bool* alreadyThere)
     else
         insert.bindNull(8);
     if (handColumn_) insert.bindInt(9, reading.byHand ? 1 : 0);
+    if (followUpColumns_) {
+        insert.bindInt(10, reading.byCode ? 1 : 0);
+        insert.bindText(11, reading.placement);
+    }
     if (!change(insert)) return 0;
     if (sqlite3_changes(db_.get()) == 1) return sqlite3_last_insert_rowid(db_.get());
     // Written by an earlier start: the entry it became.
@@ -470,6 +530,21 @@ bool Journal::setAnalysedHouse(qint64 id, int house)
     updateHouse_.bindInt(1, house);
     updateHouse_.bindInt(2, id);
     return change(updateHouse_) && sqlite3_changes(db_.get()) == 1;
+}
+
+bool Journal::setOutcome(qint64 id, JournalEntry::Outcome outcome, const QDate& date)
+{
+    if (!updateOutcome_) {
+        lastError_ = QStringLiteral("the journal has no place for outcomes");
+        return false;
+    }
+    updateOutcome_.bindInt(1, int(outcome));
+    if (outcome == JournalEntry::Outcome::None || !date.isValid())
+        updateOutcome_.bindNull(2);
+    else
+        updateOutcome_.bindText(2, date.toString(Qt::ISODate));
+    updateOutcome_.bindInt(3, id);
+    return change(updateOutcome_) && sqlite3_changes(db_.get()) == 1;
 }
 
 bool Journal::remove(qint64 id)
@@ -542,7 +617,7 @@ std::optional<JournalEntry> Journal::entry(qint64 id) const
     std::optional<JournalEntry> found;
     if (stmt.step() == SQLITE_ROW) {
         found = readEntry(stmt);
-        found->note = stmt.textAt(11);
+        found->note = stmt.textAt(15);
     }
     return found;
 }
@@ -550,7 +625,97 @@ std::optional<JournalEntry> Journal::entry(qint64 id) const
 QByteArray Journal::columns() const
 {
     return QByteArray(kColumns) + (houseColumn_ ? "analysed_house" : "null") +
-           (handColumn_ ? ", by_hand" : ", 0");
+           (handColumn_ ? ", by_hand" : ", 0") +
+           (followUpColumns_ ? ", by_code, outcome, outcome_date, placement"
+                             : ", 0, 0, null, 'program'");
+}
+
+const std::vector<journalfilter::Row>& Journal::filterRows() const
+{
+    // Another program's change shows in the data version, this journal's own in its count.
+    int rc = SQLITE_OK;
+    const qint64 version = scalar(db_.get(), "pragma data_version", &rc);
+    if (rc == SQLITE_OK && version == filterRowsVersion_ && changes_ == filterRowsChanges_)
+        return filterRows_;
+    filterRows_.clear();
+    // The table as it lies (no index to follow), sorted here: the quickest way through it.
+    sqlite::Statement stmt = prepare(
+        followUpColumns_ ? "select id, created, kind, mode, by_hand, by_code, cave_number, codes "
+                           "from entries"
+        : handColumn_    ? "select id, created, kind, mode, by_hand, 0, cave_number, codes from "
+                           "entries"
+                         : "select id, created, kind, mode, 0, 0, cave_number, codes from entries");
+    if (!stmt) return filterRows_;
+    filterRows_.reserve(std::size_t(count()));
+    while (stmt.step() == SQLITE_ROW) {
+        journalfilter::Row row;
+        row.id = stmt.int64At(0);
+        row.created = stmt.int64At(1);
+        row.cave = stmt.intAt(2) == 1;
+        row.mode = qint8(row.cave ? -1 : stmt.intAt(3));
+        row.byHand = stmt.intAt(4) != 0;
+        row.byCode = stmt.intAt(5) != 0;
+        row.caveNumber = qint8(stmt.intAt(6));
+        if (!row.cave) {
+            // Fifteen four-digit codes, one blank apart.
+            const QString codes = stmt.textAt(7);
+            for (int h = 0; h < 15 && 5 * h + 4 <= codes.size(); ++h) {
+                int code = 0;
+                for (int i = 0; i < 4; ++i)
+                    code = code * 10 + codes[5 * h + i].digitValue();
+                row.codes[h] = FigureCode(code);
+            }
+        }
+        filterRows_.push_back(row);
+    }
+    std::sort(filterRows_.begin(), filterRows_.end(), [](const auto& a, const auto& b) {
+        return a.created != b.created ? a.created > b.created : a.id > b.id;
+    });
+    filterRowsVersion_ = version;
+    filterRowsChanges_ = changes_;
+    return filterRows_;
+}
+
+QList<qint64> Journal::ids(const JournalFilter& filter) const
+{
+    if (filter.isEmpty()) return ids();
+    QList<qint64> found;
+    // The search goes through the texts in the file; the other filters through the rows here.
+    QSet<qint64> texts;
+    if (!filter.text.isEmpty()) {
+        sqlite::Statement stmt = prepare(
+            "select id from entries where question like ?1 escape '\\' or note like ?1 "
+            "escape '\\'");
+        if (!stmt) return found;
+        stmt.bindText(1, journalfilter::likePattern(filter.text));
+        while (stmt.step() == SQLITE_ROW)
+            texts.insert(stmt.int64At(0));
+        if (texts.isEmpty()) return found;
+    }
+    const journalfilter::Prepared prepared = journalfilter::prepare(filter);
+    for (const journalfilter::Row& row : filterRows())
+        if ((filter.text.isEmpty() || texts.contains(row.id)) &&
+            journalfilter::matches(prepared, row))
+            found.append(row.id);
+    return found;
+}
+
+QList<JournalEntry> Journal::entries(const JournalFilter& filter) const
+{
+    QList<JournalEntry> found;
+    QVariantList values;
+    const QByteArray sql = columns() + ", note from entries where " +
+                           journalfilter::where(filter, followUpColumns_, &values) +
+                           " order by created desc, id desc";
+    sqlite::Statement stmt = prepare(sql.constData());
+    if (!stmt) return found;
+    for (int i = 0; i < values.size(); ++i)
+        stmt.bind(i + 1, values[i]);
+    while (stmt.step() == SQLITE_ROW) {
+        found.append(readEntry(stmt));
+        found.last().note = stmt.textAt(15);
+    }
+    return found;
 }
 
 int Journal::count() const

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "figuretable.h"
+#include "houseplacement.h"
+#include "journalfilter.h"
 #include "sqlitehandles.h"
 
 #include <QDateTime>
@@ -15,6 +17,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace orvinel
 {
@@ -36,9 +39,19 @@ struct JournalEntry {
     std::optional<int> analysedHouse;   // chart: the house last chosen in its analysis (0: none
                                         // chosen); none while the analysis was never opened
     bool byHand = false;                // chart: the user cast its mothers by hand
+    bool byCode = false;                // chart: the user entered it by its code
+
+    // What became of it, as the user tells later.
+    enum class Outcome { None = 0, CameTrue = 1, Partly = 2, DidNot = 3, NotYet = 4 };
+    Outcome outcome = Outcome::None;
+    QDate outcomeDate; // when the user saw it so; null with no outcome
+    QString placement = QStringLiteral("program"); // how the figures stood in the houses
 
     // The judge of a chart, the drawn figure of the cave.
     FigureCode figure() const;
+    // How its houses stood (an unknown word: the program's own way), and its houses so placed.
+    analysis::HousePlacement housePlacement() const;
+    std::array<FigureCode, 15> shownCodes() const;
 };
 
 // The reading journal: a plain SQLite file (no key) in the user's data folder, readable and
@@ -73,8 +86,10 @@ public:
     void setBusyTimeout(int ms);
 
     // Each returns the new entry's id, or 0 when it could not be written.
+    // placement: "program" or "fourth-book", how the figures stood in the houses when shown.
     qint64 recordChart(const QDateTime& when, const QString& language, int mode,
-                       const std::array<FigureCode, 15>& codes, bool byHand = false);
+                       const std::array<FigureCode, 15>& codes, bool byHand = false,
+                       bool byCode = false, const QString& placement = QStringLiteral("program"));
     qint64 recordCave(const QDateTime& when, const QString& language, int caveNumber,
                       int caveAnswer);
 
@@ -87,6 +102,8 @@ public:
     bool setQuestion(qint64 id, const QString& question);
     bool setNote(qint64 id, const QString& note);
     bool setAnalysedHouse(qint64 id, int house);
+    // The outcome and its day; Outcome::None clears both.
+    bool setOutcome(qint64 id, JournalEntry::Outcome outcome, const QDate& date);
     bool remove(qint64 id);
 
     // All entries, newest first, without their notes (those come with entry()).
@@ -97,6 +114,13 @@ public:
     // longer there gives an entry with id 0.
     QList<JournalEntry> entries(const QList<qint64>& ids) const;
     std::optional<JournalEntry> entry(qint64 id) const;
+    // The ids of the entries the filter lets through, in the order of list().
+    QList<qint64> ids(const JournalFilter& filter) const;
+    // Those entries whole, notes included, in the order of list().
+    QList<JournalEntry> entries(const JournalFilter& filter) const;
+    // Whether the journal has the columns of codes, outcomes and placements (a read-only
+    // journal of an older version has not; its entries read as cast, without outcome).
+    bool hasFollowUp() const { return followUpColumns_; }
     int count() const;
 
     // The reason of the last failed change, and whether another program's lock was the cause.
@@ -112,6 +136,8 @@ private:
     bool change(sqlite::Statement& stmt);
     sqlite::Statement prepare(const char* sql) const;
     QByteArray columns() const;
+    // The rows the filters go through, newest first, read anew after any change to the file.
+    const std::vector<journalfilter::Row>& filterRows() const;
 
     sqlite::Connection db_;
     QString path_;
@@ -120,7 +146,12 @@ private:
     bool readOnly_ = false;
     bool houseColumn_ = false;       // journals written before it have no analysed house
     bool handColumn_ = false;        // nor, before charts were cast by hand, that mark
+    bool followUpColumns_ = false;   // nor, before codes and outcomes, theirs
     quint64 device_ = 0, inode_ = 0; // the file opened
+    quint64 changes_ = 0;            // the changes this journal wrote
+    mutable std::vector<journalfilter::Row> filterRows_;
+    mutable qint64 filterRowsVersion_ = -1; // the file's data version they were read at
+    mutable quint64 filterRowsChanges_ = 0;
     sqlite::Statement begin_;
     sqlite::Statement commit_;
     sqlite::Statement rollback_;
@@ -129,6 +160,7 @@ private:
     sqlite::Statement updateQuestion_;
     sqlite::Statement updateNote_;
     sqlite::Statement updateHouse_;
+    sqlite::Statement updateOutcome_;
     sqlite::Statement delete_;
 };
 

@@ -16,7 +16,7 @@ JournalModel::JournalModel(QStringList headers, Cell cell, QObject* parent)
 
 void JournalModel::read(Journal* journal)
 {
-    QList<qint64> ids = journal ? journal->ids() : QList<qint64>();
+    QList<qint64> ids = journal ? journal->ids(filter_) : QList<qint64>();
     const bool sameJournal = journal == journal_;
     journal_ = journal;
     pages_.clear();

@@ -36,6 +36,9 @@ public:
     // read come in above the rows already there, which keep their selection; any other change
     // lists everything anew.
     void read(Journal* journal);
+    // Lists only the entries the filter lets through, from the next read on.
+    void setFilter(const JournalFilter& filter) { filter_ = filter; }
+    const JournalFilter& filter() const { return filter_; }
     // Takes a deleted entry off the list.
     void removeId(qint64 id);
 
@@ -56,6 +59,7 @@ private:
     Cell cell_;
     QPointer<Journal> journal_;
     QList<qint64> ids_;
+    JournalFilter filter_;
     // Pages of entries by page number; read as they are drawn.
     mutable QCache<int, QList<JournalEntry>> pages_{kKeptPages};
 };

@@ -5,6 +5,7 @@
 #include "programjournal.h"
 
 #include "figuretable.h"
+#include "houseplacement.h"
 #include "journal.h"
 #include "settingsstore.h"
 #include "usercopy.h"
@@ -55,7 +56,7 @@ qint64 write(Journal& j, const Pending& p)
 {
     return p.chart
                ? j.recordChart(p.chart->when, p.chart->language, p.chart->mode, p.chart->codes,
-                               p.chart->byHand)
+                               p.chart->byHand, p.chart->byCode, p.chart->placement)
                : j.recordCave(p.cave->when, p.cave->language, p.cave->figureNumber, p.cave->answer);
 }
 
@@ -101,7 +102,8 @@ std::optional<JournalEntry> carriedReading(const QByteArray& line)
     if (!ok) return std::nullopt;
     e.language = f[2];
     e.byHand = f[0] == QLatin1String("handchart");
-    if (e.byHand || f[0] == QLatin1String("chart")) {
+    e.byCode = f[0] == QLatin1String("codechart");
+    if (e.byHand || e.byCode || f[0] == QLatin1String("chart")) {
         e.kind = JournalEntry::Kind::Chart;
         e.mode = f[3].toInt(&ok);
         if (!ok || e.mode < 0 || e.mode > 2) return std::nullopt;
@@ -120,7 +122,12 @@ std::optional<JournalEntry> carriedReading(const QByteArray& line)
     } else {
         return std::nullopt;
     }
-    if (f.size() > 5) e.question = unescaped(f[5]);
+    if (f.size() > 5 && !(f.size() > 6 && f[5].isEmpty())) e.question = unescaped(f[5]);
+    if (f.size() > 6 && e.kind == JournalEntry::Kind::Chart) {
+        analysis::HousePlacement placement;
+        if (!analysis::parsePlacement(f[6], &placement)) return std::nullopt;
+        e.placement = f[6];
+    }
     return e;
 }
 
@@ -278,7 +285,9 @@ bool ProgramJournal::carryOver()
             for (FigureCode c : p.chart->codes)
                 codes << QString::number(c);
             // A chart cast by hand keeps that mark through the carried file too.
-            fields << (p.chart->byHand ? QStringLiteral("handchart") : QStringLiteral("chart"))
+            fields << (p.chart->byHand   ? QStringLiteral("handchart")
+                       : p.chart->byCode ? QStringLiteral("codechart")
+                                         : QStringLiteral("chart"))
                    << QString::number(p.chart->when.toMSecsSinceEpoch()) << p.chart->language
                    << QString::number(p.chart->mode) << codes.join(QLatin1Char(' '));
         } else {
@@ -286,7 +295,11 @@ bool ProgramJournal::carryOver()
                    << p.cave->language << QString::number(p.cave->figureNumber)
                    << QString::number(p.cave->answer);
         }
-        if (p.question) fields << escaped(*p.question);
+        // The placement follows the question (empty when none was given); the program's own
+        // placement is left out, as files written before placements were.
+        const bool placed = p.chart && p.chart->placement != QLatin1String("program");
+        if (p.question || placed) fields << escaped(p.question.value_or(QString()));
+        if (placed) fields << p.chart->placement;
         lines += fields.join(QLatin1Char('\t')).toUtf8() + '\n';
     }
     QFile old(carriedPath());
@@ -375,7 +388,7 @@ template <typename Reading> qint64 ProgramJournal::record(const Reading& reading
         qint64 id = 0;
         if constexpr (std::is_same_v<Reading, ChartRevealed>)
             id = j->recordChart(reading.when, reading.language, reading.mode, reading.codes,
-                                reading.byHand);
+                                reading.byHand, reading.byCode, reading.placement);
         else
             id =
                 j->recordCave(reading.when, reading.language, reading.figureNumber, reading.answer);

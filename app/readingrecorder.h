@@ -31,6 +31,8 @@ struct ChartRevealed {
     int mode = 0; // the reading mode 0..2
     std::array<FigureCode, 15> codes{};
     bool byHand = false; // the user cast the mothers by hand
+    bool byCode = false; // the user entered the chart by its code
+    QString placement = QStringLiteral("program"); // how the houses stood: or "fourth-book"
 };
 
 struct CaveAnswered {

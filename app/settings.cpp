@@ -16,6 +16,7 @@ const QString kLanguageKey = QStringLiteral("jezik");
 const QString kColourKey = QStringLiteral("boja");
 const QString kIntervalKey = QStringLiteral("interval");
 const QString kFolderKey = QStringLiteral("pfad");
+const QString kPlacementKey = QStringLiteral("raspored");
 } // namespace
 
 void Settings::load(const QString& programFolder)
@@ -25,6 +26,14 @@ void Settings::load(const QString& programFolder)
     if (languageCode_.isEmpty()) setLanguageCode(codeOf(Language::English));
     figureColourText_ = SettingsStore::read(kColourKey);
     revealInterval_ = revealIntervalFromText(SettingsStore::read(kIntervalKey));
+    if (!analysis::parsePlacement(SettingsStore::read(kPlacementKey).trimmed(), &placement_))
+        placement_ = analysis::HousePlacement::Program;
+}
+
+void Settings::setPlacement(analysis::HousePlacement placement)
+{
+    placement_ = placement;
+    SettingsStore::write(kPlacementKey, analysis::placementKey(placement));
 }
 
 void Settings::setLanguageCode(const QString& code)

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "houseplacement.h"
 #include "language.h"
 
 #include <QColor>
@@ -50,14 +51,19 @@ public:
     void holdRevealInterval(int ms); // memory only: a slider writes once it rests
     void storeRevealInterval() const;
 
+    // "raspored": how the figures stand in the houses, the program's own way ("program", the
+    // default) or the Fourth Book's ("fourth-book"); anything else is the program's.
+    analysis::HousePlacement placement() const { return placement_; }
+    void setPlacement(analysis::HousePlacement placement); // the file too
+
     // The face the figure names and reports are written in (the Croatian "Font" menu).
     const QFont& sharedFont() const { return sharedFont_; }
-    void setSharedFontFamily(const QString& family) { sharedFont_.setFamily(family); }
 
 private:
     QString languageCode_;
     QString figureColourText_;
     int revealInterval_ = kDefaultRevealInterval;
+    analysis::HousePlacement placement_ = analysis::HousePlacement::Program;
     QFont sharedFont_;
 };
 

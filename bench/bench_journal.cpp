@@ -13,6 +13,7 @@
 #include "benchsupport.h"
 #include "fonts.h"
 #include "journal.h"
+#include "journalfilterbar.h"
 #include "journalwindow.h"
 #include "languagelayer.h"
 #include "program.h"
@@ -22,6 +23,9 @@
 #include "userdialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -31,6 +35,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <vector>
 
@@ -177,6 +182,91 @@ int main(int argc, char* argv[])
         }
         delete w;
         QApplication::processEvents();
+    }
+    // Search and filters: in the store alone, and from a change in the window's filter bar until
+    // the list shows what it lets through.
+    {
+        struct Case {
+            const char* what;
+            std::function<void(JournalFilter&)> store;
+            std::function<void(JournalFilterBar&)> bar;
+        };
+        const QDate today = QDate::currentDate();
+        const std::vector<Case> cases{
+            {"search a question (one match)", [](JournalFilter& f) { f.text = "number 4242?"; },
+             [](JournalFilterBar& b) { b.searchField()->setText("number 4242?"); }},
+            {"search the notes (a fifth match)", [](JournalFilter& f) { f.text = "happened"; },
+             [](JournalFilterBar& b) { b.searchField()->setText("happened"); }},
+            {"a year of dates",
+             [today](JournalFilter& f) {
+                 f.from = today.addYears(-2);
+                 f.to = today.addYears(-1);
+             },
+             [today](JournalFilterBar& b) {
+                 b.fromField()->setDate(today.addYears(-2));
+                 b.toField()->setDate(today.addYears(-1));
+             }},
+            {"a reading", [](JournalFilter& f) { f.mode = 1; },
+             [](JournalFilterBar& b) { b.readingField()->setCurrentIndex(3); }},
+            {"cast by hand (none)", [](JournalFilter& f) { f.origin = JournalFilter::Origin::Hand; },
+             [](JournalFilterBar& b) { b.originField()->setCurrentIndex(2); }},
+            {"a figure as judge", [](JournalFilter& f) { f.figure = 1212; },
+             [](JournalFilterBar& b) { b.figureField()->setCurrentIndex(b.figureField()->findData(1212)); }},
+            {"a figure in house 7",
+             [](JournalFilter& f) {
+                 f.figure = 1222;
+                 f.house = 7;
+             },
+             [](JournalFilterBar& b) {
+                 b.figureField()->setCurrentIndex(b.figureField()->findData(1222));
+                 b.houseField()->setCurrentIndex(b.houseField()->findData(7));
+             }},
+            {"search, then a reading, then a figure (three changes)",
+             [](JournalFilter& f) {
+                 f.text = "question";
+                 f.mode = 2;
+                 f.figure = 1212;
+             },
+             [](JournalFilterBar& b) {
+                 b.searchField()->setText("question");
+                 b.readingField()->setCurrentIndex(4);
+                 b.figureField()->setCurrentIndex(b.figureField()->findData(1212));
+             }},
+        };
+        Journal* journal = program.journal().journal();
+        auto* w = new JournalWindow(program);
+        exposed(w);
+        JournalFilterBar& bar = *w->filterBar();
+        auto clear = [&bar] {
+            bar.searchField()->clear();
+            bar.fromField()->setDate(bar.fromField()->minimumDate());
+            bar.toField()->setDate(bar.toField()->minimumDate());
+            for (QComboBox* c : {bar.readingField(), bar.originField(), bar.figureField(),
+                                 bar.houseField()})
+                c->setCurrentIndex(0);
+            QApplication::processEvents();
+        };
+        for (const Case& c : cases) {
+            std::vector<qint64> store, window;
+            int found = 0;
+            for (int run = 0; run < 10; ++run) {
+                JournalFilter f;
+                c.store(f);
+                QElapsedTimer t;
+                t.start();
+                found = int(journal->ids(f).size());
+                store.push_back(t.nsecsElapsed());
+                clear();
+                t.restart();
+                c.bar(bar);
+                QApplication::processEvents();
+                window.push_back(t.nsecsElapsed());
+                if (w->rowCount() != found) std::fprintf(stderr, "the window lists another count\n");
+            }
+            bench::printTimes(qPrintable(QStringLiteral("filter: %1 (%2 found)").arg(c.what).arg(found)), store);
+            bench::printTimes("  the same, from the filter bar to the list", window);
+        }
+        delete w;
     }
     std::printf("journal of %d entries\n", program.journal().journal()->count());
     bench::printTimes("open the journal window", open);

@@ -45,7 +45,6 @@ public:
     int revealTick();
     int revealCounter() const { return revealCounter_; }
     bool spotShown(int position) const { return shown_.test(position); }
-    CellSet shownSpots() const { return shown_; }
     // True from the twelfth tick on: the name, the text and the back button are out.
     bool opened() const { return revealCounter_ > kSpots - 1; }
 

@@ -16,8 +16,13 @@
 // - H. C. Agrippa (attr.), Of Geomancy, in the Fourth Book of Occult Philosophy, tr. Robert
 //   Turner, London 1655: the judge made of the two witnesses. The astrological figure of the
 //   same book sets the mothers in the angles (1, 10, 7, 4) and the daughters in the succedent
-//   houses (2, 11, 8, 5), as this program does. Choice: the nieces in the houses after the
-//   daughters (3, 12, 9, 6) are the program's own placing; no source gives it.
+//   houses (2, 11, 8, 5), as this program does, and builds the cadent houses by triplicity
+//   (houseplacement.h, the Fourth Book's placement). Choice: the nieces in the houses after the
+//   daughters (3, 12, 9, 6) are the program's own placing; no source gives it. The same book
+//   takes the houses where the quesited figure appears again into the judgement.
+// - Gerard of Cremona, Of Astronomical Geomancy, in the same 1655 volume: when not to cast.
+// - Cattan, book III, chapter 7: the company of the figures; his chapters on the aspects and on
+//   the part of fortune.
 // - Robert Fludd, Utriusque Cosmi ... Historia, tom. II (1617-21), the treatise on geomancy: the
 //   figure of the first house found again in another house; in the tenth all good unless it be
 //   Cauda or Rubeus; the reconciler, made in every chart from the judge and the first mother.
@@ -229,11 +234,18 @@ Court judgeCourt(const HouseCodes& codes)
 }
 
 // Choice: Fludd makes the reconciler in every chart from the judge and the first mother (house
-// 1). Here it is made only when the judge leaves the question open, and from the figure of the
-// house the user chose, which is what the question turns on.
-Reconciler findReconciler(const HouseCodes& codes, const Court& court, int quesited)
+// 1). By default it is made only when the judge leaves the question open, and from the figure
+// of the house the user chose, which is what the question turns on; the option follows Fludd.
+Reconciler findReconciler(const HouseCodes& codes, const Court& court, int quesited, bool fludd)
 {
     Reconciler r;
+    if (fludd) {
+        r.fludd = true;
+        r.code = addCodes(court.judge, at(codes, 1));
+        r.present = r.code != 0;
+        r.nature = natureOf(r.code);
+        return r;
+    }
     if (!court.unclear || quesited < 1 || quesited > 12) return r;
     r.code = addCodes(court.judge, at(codes, quesited));
     r.present = r.code != 0;
@@ -252,7 +264,179 @@ PartOfFortune partOfFortune(const HouseCodes& codes)
     const int rest = p.points % 12;
     p.house = rest == 0 ? 12 : rest;
     p.figure = at(codes, p.house);
+    // Cattan judges the part by its figure and its house together: both good, good; both ill,
+    // ill; one of each, middling. Choice: which houses are ill he does not list there; we take
+    // the sixth, eighth and twelfth (sickness, death, hidden enemies), and an indifferent figure
+    // gives a middling part.
+    p.goodHouse = !illHouse(p.house);
+    const Nature figure = natureOf(p.figure);
+    if (figure == Nature::Good && p.goodHouse)
+        p.judgement = Nature::Good;
+    else if (figure == Nature::Bad && !p.goodHouse)
+        p.judgement = Nature::Bad;
+    else
+        p.judgement = Nature::Mixed;
     return p;
+}
+
+bool illHouse(int house)
+{
+    return house == 6 || house == 8 || house == 12;
+}
+
+// The Fourth Book's table of the figures gives each its planet; Caput and Cauda draconis stand
+// for the dragon's head and tail and keep company with no other figure by planet.
+int planetOf(FigureCode code)
+{
+    switch (code) {
+    case 1221: // Carcer
+    case 2221: // Tristitia
+        return 0;
+    case 2121: // Acquisitio
+    case 1222: // Laetitia
+        return 1;
+    case 1121: // Puer
+    case 2122: // Rubeus
+        return 2;
+    case 2211: // Fortuna maior
+    case 1122: // Fortuna minor
+        return 3;
+    case 1211: // Puella
+    case 1212: // Amissio
+        return 4;
+    case 2112: // Coniunctio
+    case 2212: // Albus
+        return 5;
+    case 1111: // Via
+    case 2222: // Populus
+        return 6;
+    case 2111: // Caput draconis
+        return 7;
+    case 1112: // Cauda draconis
+        return 8;
+    }
+    return -1;
+}
+
+// The later manuals read the first house's Rubeus or Cauda draconis as a chart not to be
+// judged. Choice: the books this program follows do not give the rule, so it only warns.
+Warning warningOf(const HouseCodes& codes)
+{
+    Warning w;
+    const FigureCode first = at(codes, 1);
+    w.present = first == 2122 || first == 1112;
+    w.figure = w.present ? first : 0;
+    return w;
+}
+
+// "The figure of the thing quesited, if he shall multiply himself by the other places of the
+// figures", the Fourth Book says, takes those places into the judgement; the same for the
+// querent's figure (Cattan: judge the house to which the first house passes).
+Significators findSignificators(const HouseCodes& codes, int quesited)
+{
+    Significators s;
+    s.querent = at(codes, 1);
+    // An empty chart (no figures yet) has no significators to find again.
+    if (!FigureTable::isValid(s.querent)) return s;
+    const bool other = quesited >= 2 && quesited <= 12;
+    if (other) s.quesited = at(codes, quesited);
+    for (int h = 2; h <= 12; ++h) {
+        if (h == quesited) continue;
+        const FigureCode c = at(codes, h);
+        Appearance a{h, c == s.querent, other && c == s.quesited};
+        if (a.querent || a.quesited) s.found[s.count++] = a;
+    }
+    return s;
+}
+
+int companyPartner(int house)
+{
+    if (house < 1 || house > 12) return 0;
+    return house % 2 == 1 ? house + 1 : house - 1;
+}
+
+CompanyKind companyKind(FigureCode a, FigureCode b)
+{
+    if (!FigureTable::isValid(a) || !FigureTable::isValid(b)) return CompanyKind::None;
+    if (a == b) return CompanyKind::Simple;
+    if (planetOf(a) == planetOf(b)) return CompanyKind::DemiSimple;
+    // Upside down: the rows read from the bottom.
+    const int reversed = (a % 10) * 1000 + (a / 10 % 10) * 100 + (a / 100 % 10) * 10 + a / 1000;
+    if (reversed == b) return CompanyKind::Compound;
+    if (a / 1000 == b / 1000) return CompanyKind::Capitular;
+    return CompanyKind::None;
+}
+
+// Cattan, The Geomancie, book III, chapter 7: the company of the figures of the paired houses.
+// Choice: demi-simple read as one planet and compound as one figure turned upside down, as the
+// later manuals read his examples; capitular (one head) is the fourth kind he names.
+Companies findCompanies(const HouseCodes& codes, int quesited)
+{
+    Companies c;
+    auto add = [&](int house) {
+        const int partner = companyPartner(house);
+        c.pairs[c.count++] = {house, partner, companyKind(at(codes, house), at(codes, partner))};
+    };
+    add(1);
+    if (quesited >= 2 && quesited <= 12) {
+        if (quesited == companyPartner(1))
+            c.joined = true;
+        else
+            add(quesited);
+    }
+    return c;
+}
+
+Aspect aspectBetween(int from, int to)
+{
+    Aspect a{from, to, AspectKind::None, false};
+    if (from < 1 || from > 12 || to < 1 || to > 12) return a;
+    const int d = (to - from + 12) % 12; // 0 the same house, 2 the third house from it ...
+    switch (d) {
+    case 2:
+    case 10:
+        a.kind = AspectKind::Sextile;
+        break;
+    case 3:
+    case 9:
+        a.kind = AspectKind::Square;
+        break;
+    case 4:
+    case 8:
+        a.kind = AspectKind::Trine;
+        break;
+    case 6:
+        a.kind = AspectKind::Opposition;
+        break;
+    default:
+        break;
+    }
+    a.dexter = d > 6;
+    return a;
+}
+
+// Cattan's aspects of the figures, between the houses that hold the two significators: house 1
+// and every other house of the querent's figure, to the chosen house and every other house of
+// the quesited figure.
+Aspects findAspects(const Significators& s, int quesited)
+{
+    Aspects r;
+    if (quesited < 2 || quesited > 12) return r;
+    std::array<int, 12> from{}, to{};
+    int nFrom = 0, nTo = 0;
+    from[nFrom++] = 1;
+    to[nTo++] = quesited;
+    for (int i = 0; i < s.count; ++i) {
+        if (s.found[i].querent) from[nFrom++] = s.found[i].house;
+        if (s.found[i].quesited) to[nTo++] = s.found[i].house;
+    }
+    for (int i = 0; i < nFrom; ++i)
+        for (int j = 0; j < nTo; ++j) {
+            if (from[i] == to[j]) continue;
+            const Aspect a = aspectBetween(from[i], to[j]);
+            if (a.kind != AspectKind::None && r.count < int(r.found.size())) r.found[r.count++] = a;
+        }
+    return r;
 }
 
 // The way of the point: from the judge upward to the parents whose head (first row) holds a
@@ -285,13 +469,20 @@ WayOfPoint wayOfPoint(const HouseCodes& codes)
     return w;
 }
 
-ChartAnalysis analyse(const HouseCodes& codes, int quesited)
+ChartAnalysis analyse(const HouseCodes& codes, int quesited, const Options& options)
 {
     ChartAnalysis a;
-    a.perfection = findPerfection(codes, quesited);
-    a.court = judgeCourt(codes);
-    a.reconciler = findReconciler(codes, a.court, quesited);
-    a.fortune = partOfFortune(codes);
+    a.placement = options.placement;
+    a.houses = placeHouses(codes, options.placement);
+    const HouseCodes& houses = a.houses;
+    a.warning = warningOf(houses);
+    a.perfection = findPerfection(houses, quesited);
+    a.significators = findSignificators(houses, quesited);
+    a.companies = findCompanies(houses, quesited);
+    a.aspects = findAspects(a.significators, quesited);
+    a.court = judgeCourt(houses);
+    a.reconciler = findReconciler(houses, a.court, quesited, options.fluddReconciler);
+    a.fortune = partOfFortune(houses);
     a.way = wayOfPoint(codes);
     return a;
 }

@@ -61,10 +61,6 @@ public:
     bool shutterMarked(int i) const { return marked_[i]; }
     bool shutterOpen(int i) const { return open_[i]; }
     int ringCounter() const { return ringCounter_; }
-    int shutterCounter() const { return shutterCounter_; }
-
-    // The run's count of music ticks; it is never reset while the program runs.
-    int musicCounter() const { return musicTicks_; }
 
 Q_SIGNALS:
     // The intro ended or was clicked away: hide it, show the main window.

@@ -128,6 +128,26 @@ Die Datei %2 ersetzen?</translation>
         <source>Štit</source>
         <translation>Schild</translation>
     </message>
+    <message>
+        <source>ili tema pitanja:</source>
+        <translation>oder das Thema der Frage:</translation>
+    </message>
+    <message>
+        <source>Tema pitanja</source>
+        <translation>Thema der Frage</translation>
+    </message>
+    <message>
+        <source>(bez teme)</source>
+        <translation>(kein Thema)</translation>
+    </message>
+    <message>
+        <source>Pomiritelj po Fluddu</source>
+        <translation>Versöhner nach Fludd</translation>
+    </message>
+    <message>
+        <source>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</source>
+        <translation>Der Versöhner in jeder Figur, aus dem Richter und der ersten Mutter, wie Fludd ihn bildet</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::CaveWindow</name>
@@ -150,6 +170,13 @@ Die Datei %2 ersetzen?</translation>
     <message>
         <source>Natrag</source>
         <translation>Zurück</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::ChartAccess</name>
+    <message>
+        <source>Prikazana je figura; Razmaknica vraća tekst.</source>
+        <translation>Die Figur wird gezeigt; die Leertaste bringt den Text zurück.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +406,207 @@ Die Datei %2 ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::JournalAccess</name>
+    <message>
+        <source>Odabrani zapis</source>
+        <translation>Gewählter Eintrag</translation>
+    </message>
+    <message>
+        <source>Bilješka je spremljena.</source>
+        <translation>Notiz gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalFilterBar</name>
+    <message>
+        <source>pitanje ili bilješka</source>
+        <translation>Frage oder Notiz</translation>
+    </message>
+    <message>
+        <source>&amp;Traži:</source>
+        <translation>&amp;Suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation>&amp;Von:</translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation>&amp;Bis:</translation>
+    </message>
+    <message>
+        <source>Sva čitanja</source>
+        <translation>Alle Deutungen</translation>
+    </message>
+    <message>
+        <source>Sve karte</source>
+        <translation>Alle Karten</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Meine Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Drachenhöhle</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Deutung:</translation>
+    </message>
+    <message>
+        <source>Svako bacanje</source>
+        <translation>Jeder Wurf</translation>
+    </message>
+    <message>
+        <source>Bacio program</source>
+        <translation>Vom Programm geworfen</translation>
+    </message>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Von Hand geworfen</translation>
+    </message>
+    <message>
+        <source>Unesena šifrom</source>
+        <translation>Per Code eingegeben</translation>
+    </message>
+    <message>
+        <source>&amp;Karta:</source>
+        <translation>&amp;Karte:</translation>
+    </message>
+    <message>
+        <source>Bilo koja figura</source>
+        <translation>Jede Figur</translation>
+    </message>
+    <message>
+        <source>&amp;Figura:</source>
+        <translation>&amp;Figur:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>als Richter</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>in Haus %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>als linker Zeuge</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>als rechter Zeuge</translation>
+    </message>
+    <message>
+        <source>bilo gdje u karti</source>
+        <translation>irgendwo in der Karte</translation>
+    </message>
+    <message>
+        <source>Gdje stoji figura</source>
+        <translation>Wo die Figur steht</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalStatsWindow</name>
+    <message>
+        <source>Statistika dnevnika</source>
+        <translation>Tagebuch-Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Figuren:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>als Richter</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>in Haus %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>als linker Zeuge</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>als rechter Zeuge</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figuren</translation>
+    </message>
+    <message>
+        <source>Karte: %1, spilja: %2</source>
+        <translation>Karten: %1, Höhle: %2</translation>
+    </message>
+    <message>
+        <source>Ishodi po presudi suca</source>
+        <translation>Ausgänge nach dem Urteil des Richters</translation>
+    </message>
+    <message>
+        <source>povoljna</source>
+        <translation>günstig</translation>
+    </message>
+    <message>
+        <source>nepovoljna</source>
+        <translation>ungünstig</translation>
+    </message>
+    <message>
+        <source>otvorena</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>bez ishoda</source>
+        <translation>ohne Ausgang</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>eingetroffen</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>slučaj: %1</source>
+        <translation>Zufall: %1</translation>
+    </message>
+    <message>
+        <source>χ² = %1 uz %2 stupnjeva slobode, p = %3. </source>
+        <translation>χ² = %1 bei %2 Freiheitsgraden, p = %3. </translation>
+    </message>
+    <message>
+        <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
+        <translation>Noch hat kein günstiges Urteil einen Ausgang (eingetroffen, teilweise oder nicht eingetroffen).</translation>
+    </message>
+    <message>
+        <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
+        <translation>Von %1 günstigen Urteilen mit Ausgang sind %2 eingetroffen (%3 %), %4 teilweise, %5 nicht.</translation>
+    </message>
+    <message>
+        <source>u zmajevoj spilji</source>
+        <translation>in der Drachenhöhle</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::JournalWindow</name>
     <message>
         <source>Dnevnik</source>
@@ -487,6 +715,58 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
 %1</source>
         <translation>Der Eintrag wurde nicht gelöscht:
 %1</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>%1, unesena šifrom</source>
+        <translation>%1, per Code eingegeben</translation>
+    </message>
+    <message>
+        <source>Prikaži kartu</source>
+        <translation>Karte zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Ishod:</source>
+        <translation>&amp;Ausgang:</translation>
+    </message>
+    <message>
+        <source>još nije upisan</source>
+        <translation>noch keiner</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>eingetroffen</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Datum des Ausgangs</translation>
+    </message>
+    <message>
+        <source>&amp;Statistika</source>
+        <translation>S&amp;tatistik</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;CSV...</source>
+        <translation>&amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;PDF...</source>
+        <translation>&amp;PDF exportieren...</translation>
     </message>
     <message>
         <source>Figura</source>
@@ -820,12 +1100,216 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
         <source>Spoj</source>
         <translation>Konjunktion</translation>
     </message>
+    <message>
+        <source>Nećakinja %1</source>
+        <translation>Nichte %1</translation>
+    </message>
+    <message>
+        <source>Kuća %1 (%2 + %3)</source>
+        <translation>Haus %1 (%2 + %3)</translation>
+    </message>
+    <message>
+        <source>Vaša figura ponovno</source>
+        <translation>Ihre Figur noch einmal</translation>
+    </message>
+    <message>
+        <source>Figura stvari ponovno</source>
+        <translation>Figur der Sache noch einmal</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::analysisentry</name>
     <message>
         <source>Analiza</source>
         <translation>Analyse</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcode</name>
+    <message>
+        <source>Šifra karte je prazna.</source>
+        <translation>Der Kartencode ist leer.</translation>
+    </message>
+    <message>
+        <source>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</source>
+        <translation>Das Zeichen „%1“ an Stelle %2 gehört nicht in einen Code: Er besteht nur aus den Ziffern 1 und 2 und Bindestrichen.</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</source>
+        <translation>Gruppe %1 hat an Stelle %2 die Ziffer %3; eine Zeile einer Figur ist 1 (ein Punkt) oder 2 (zwei Punkte).</translation>
+    </message>
+    <message>
+        <source>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</source>
+        <translation>Gruppe %1 hat %2 Ziffern statt vier.</translation>
+    </message>
+    <message>
+        <source>Nedostaju crtice između četiri skupine.</source>
+        <translation>Die Bindestriche zwischen den vier Gruppen fehlen.</translation>
+    </message>
+    <message>
+        <source>Broj skupina u šifri je %1, a treba ih biti četiri.</source>
+        <translation>Der Code hat %1 Gruppen statt vier.</translation>
+    </message>
+    <message>
+        <source>Primjer: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcodeactions</name>
+    <message>
+        <source>Otvori kartu po šifri</source>
+        <translation>Karte nach Code öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Šifra karte:</source>
+        <translation>Karten&amp;code:</translation>
+    </message>
+    <message>
+        <source>Situacija</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Deutung:</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Otvori kartu po šifri...</source>
+        <translation>Karte nach Code öffnen...</translation>
+    </message>
+    <message>
+        <source>Kopiraj šifru karte</source>
+        <translation>Kartencode kopieren</translation>
+    </message>
+    <message>
+        <source>Tekstovi karte ne mogu se pročitati.</source>
+        <translation>Die Texte der Karte können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Karte</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartreport</name>
+    <message>
+        <source>Šifra karte: %1</source>
+        <translation>Kartencode: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::commandline</name>
+    <message>
+        <source>Orvinel, program za geomantiju.</source>
+        <translation>Orvinel, ein Geomantie-Programm.</translation>
+    </message>
+    <message>
+        <source>Prikazuje ovu pomoć i izlazi.</source>
+        <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Prikazuje verziju programa i izlazi.</source>
+        <translation>Zeigt die Version des Programms und beendet es.</translation>
+    </message>
+    <message>
+        <source>ŠIFRA</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</source>
+        <translation>Öffnet die Karte nach ihrem Code: die vier Mütter, jede von oben nach unten, 1 für einen Punkt und 2 für zwei, z. B. 1211-2112-1222-2121.</translation>
+    </message>
+    <message>
+        <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
+        <translation>Die Deutung der Karte: Situation (situation, voreingestellt), Umgebung und Beruf (career) oder Affirmationen (affirmations).</translation>
+    </message>
+    <message>
+        <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
+        <translation>Die Sprache des Berichts: Kroatisch (hr), Deutsch (de) oder Englisch (en); voreingestellt ist die Sprache der Einstellungen.</translation>
+    </message>
+    <message>
+        <source>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</source>
+        <translation>Der Bericht endet mit der Analyse der Karte für Haus N (1 bis 12), mit dem Schild.</translation>
+    </message>
+    <message>
+        <source>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</source>
+        <translation>Wie die Figuren in den Häusern stehen: nach dem Programm (program, voreingestellt) oder nach dem vierten Buch (fourth-book).</translation>
+    </message>
+    <message>
+        <source>DATOTEKA</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</source>
+        <translation>Schreibt den Bericht der Karte in die Datei (PDF für .pdf, RTF für .rtf), ohne ein Fenster zu zeigen, schreibt nichts ins Tagebuch und beendet das Programm.</translation>
+    </message>
+    <message>
+        <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
+        <translation>Mehr dazu mit &apos;orvinel --help&apos;.</translation>
+    </message>
+    <message>
+        <source>Neočekivan argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Upotreba: </source>
+        <translation>Aufruf: </translation>
+    </message>
+    <message>
+        <source>[opcije]</source>
+        <translation>[Optionen]</translation>
+    </message>
+    <message>
+        <source>Opcije:</source>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <source>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</source>
+        <translation>--reading, --house, --placement und --export gibt es nur mit --chart CODE.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</source>
+        <translation>Unbekannte Sprache „%1“: hr, de oder en.</translation>
+    </message>
+    <message>
+        <source>Šifra karte &quot;%1&quot;: %2</source>
+        <translation>Kartencode „%1“: %2</translation>
+    </message>
+    <message>
+        <source>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</source>
+        <translation>Unbekannte Deutung „%1“: situation, career oder affirmations.</translation>
+    </message>
+    <message>
+        <source>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</source>
+        <translation>Ein Haus „%1“ gibt es nicht: Die Häuser sind 1 bis 12.</translation>
+    </message>
+    <message>
+        <source>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</source>
+        <translation>Unbekannte Anordnung „%1“: program oder fourth-book.</translation>
+    </message>
+    <message>
+        <source>Za --export nedostaje ime datoteke.</source>
+        <translation>Bei --export fehlt der Dateiname.</translation>
+    </message>
+    <message>
+        <source>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</source>
+        <translation>Der Dateiname „%1“ muss auf .pdf oder .rtf enden.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1365,126 @@ Was soll mit Ihrem Text geschehen?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::journalexport</name>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Meine Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Umgebung und Beruf</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmationen</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>eingetroffen</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>teilweise</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nicht eingetroffen</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>noch nicht</translation>
+    </message>
+    <message>
+        <source>dnevnik</source>
+        <translation>tagebuch</translation>
+    </message>
+    <message>
+        <source>Izvoz dnevnika</source>
+        <translation>Tagebuch exportieren</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 već postoji. Zamijeniti je?</source>
+        <translation>Die Datei %1 gibt es schon. Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije zapisana:
+%2</source>
+        <translation>Die Datei %1 wurde nicht geschrieben:
+%2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Deutung</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Raspored</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Richter</translation>
+    </message>
+    <message>
+        <source>Ishod</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Datum des Ausgangs</translation>
+    </message>
+    <message>
+        <source>Bilješka</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Drachenhöhle</translation>
+    </message>
+    <message>
+        <source>Bilješka: %1</source>
+        <translation>Notiz: %1</translation>
+    </message>
+    <message>
+        <source>Ishod: %1 (%2)</source>
+        <translation>Ausgang: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::journalstatistics</name>
+    <message>
+        <source>Još nema čitanja za brojanje.</source>
+        <translation>Noch gibt es keine Deutungen zu zählen.</translation>
+    </message>
+    <message>
+        <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
+        <translation>Die Figuren fallen, wie der ehrliche Zufall sie gibt: So große oder größere Abweichungen kämen von selbst in %1 % der Fälle vor.</translation>
+    </message>
+    <message>
+        <source>Neke figure padaju češće od drugih nego što bi pošten slučaj dao (samo u %1 % slučajeva bilo bi tako): ako bacate rukom, možda Vaša ruka nešto voli.</source>
+        <translation>Manche Figuren fallen öfter, als der ehrliche Zufall es gäbe (nur in %1 % der Fälle wäre es so): Wenn Sie von Hand werfen, hat Ihre Hand vielleicht Vorlieben.</translation>
+    </message>
+    <message>
+        <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
+        <translation>Die Figuren fallen offensichtlich nicht zufällig: So große Abweichungen gibt der Zufall fast nie. Wenn Sie von Hand werfen, ist Ihr Wurf nicht ehrlich.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</source>
+        <translation>%1 Deutungen sind noch zu wenige für einen Schluss: Erst ab %2 sagt der Vergleich mit dem Zufall etwas.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::pdfexport</name>
     <message>
         <source>Izvoz u PDF</source>
@@ -914,6 +1518,25 @@ Was soll mit Ihrem Text geschehen?</translation>
     <message>
         <source>Spremi &amp;sliku</source>
         <translation>&amp;Bild speichern</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::placementmenu</name>
+    <message>
+        <source>Raspored kuća</source>
+        <translation>Häuserordnung</translation>
+    </message>
+    <message>
+        <source>Vrijedi od sljedećeg čitanja.</source>
+        <translation>Gilt ab der nächsten Deutung.</translation>
+    </message>
+    <message>
+        <source>Raspored programa</source>
+        <translation>Ordnung des Programms</translation>
+    </message>
+    <message>
+        <source>Raspored Četvrte knjige</source>
+        <translation>Ordnung des Vierten Buches</translation>
     </message>
 </context>
 <context>

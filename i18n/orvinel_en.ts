@@ -128,6 +128,26 @@ Replace the file %2?</translation>
         <source>Štit</source>
         <translation>Shield</translation>
     </message>
+    <message>
+        <source>ili tema pitanja:</source>
+        <translation>or the topic of the question:</translation>
+    </message>
+    <message>
+        <source>Tema pitanja</source>
+        <translation>Topic of the question</translation>
+    </message>
+    <message>
+        <source>(bez teme)</source>
+        <translation>(no topic)</translation>
+    </message>
+    <message>
+        <source>Pomiritelj po Fluddu</source>
+        <translation>Reconciler as Fludd makes it</translation>
+    </message>
+    <message>
+        <source>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</source>
+        <translation>The reconciler in every chart, from the Judge and the first mother, as Fludd makes it</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::CaveWindow</name>
@@ -150,6 +170,13 @@ Replace the file %2?</translation>
     <message>
         <source>Natrag</source>
         <translation>Back</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::ChartAccess</name>
+    <message>
+        <source>Prikazana je figura; Razmaknica vraća tekst.</source>
+        <translation>The figure is shown; Space brings the text back.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +406,207 @@ Replace the file %2?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::JournalAccess</name>
+    <message>
+        <source>Odabrani zapis</source>
+        <translation>Selected entry</translation>
+    </message>
+    <message>
+        <source>Bilješka je spremljena.</source>
+        <translation>Note saved.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalFilterBar</name>
+    <message>
+        <source>pitanje ili bilješka</source>
+        <translation>question or note</translation>
+    </message>
+    <message>
+        <source>&amp;Traži:</source>
+        <translation>&amp;Search:</translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation>&amp;From:</translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation>&amp;To:</translation>
+    </message>
+    <message>
+        <source>Sva čitanja</source>
+        <translation>All readings</translation>
+    </message>
+    <message>
+        <source>Sve karte</source>
+        <translation>All charts</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>My situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Environment and career</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Dragon&apos;s cave</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Reading:</translation>
+    </message>
+    <message>
+        <source>Svako bacanje</source>
+        <translation>Any casting</translation>
+    </message>
+    <message>
+        <source>Bacio program</source>
+        <translation>Cast by the program</translation>
+    </message>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Cast by hand</translation>
+    </message>
+    <message>
+        <source>Unesena šifrom</source>
+        <translation>Entered by code</translation>
+    </message>
+    <message>
+        <source>&amp;Karta:</source>
+        <translation>C&amp;hart:</translation>
+    </message>
+    <message>
+        <source>Bilo koja figura</source>
+        <translation>Any figure</translation>
+    </message>
+    <message>
+        <source>&amp;Figura:</source>
+        <translation>F&amp;igure:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>as judge</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>in house %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>as left witness</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>as right witness</translation>
+    </message>
+    <message>
+        <source>bilo gdje u karti</source>
+        <translation>anywhere in the chart</translation>
+    </message>
+    <message>
+        <source>Gdje stoji figura</source>
+        <translation>Where the figure stands</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalStatsWindow</name>
+    <message>
+        <source>Statistika dnevnika</source>
+        <translation>Journal statistics</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Figures:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>as judge</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>in house %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>as left witness</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>as right witness</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figures</translation>
+    </message>
+    <message>
+        <source>Karte: %1, spilja: %2</source>
+        <translation>Charts: %1, cave: %2</translation>
+    </message>
+    <message>
+        <source>Ishodi po presudi suca</source>
+        <translation>Outcomes by the judge&apos;s verdict</translation>
+    </message>
+    <message>
+        <source>povoljna</source>
+        <translation>favourable</translation>
+    </message>
+    <message>
+        <source>nepovoljna</source>
+        <translation>unfavourable</translation>
+    </message>
+    <message>
+        <source>otvorena</source>
+        <translation>open</translation>
+    </message>
+    <message>
+        <source>bez ishoda</source>
+        <translation>no outcome</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>came true</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>partly</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>did not</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>slučaj: %1</source>
+        <translation>chance: %1</translation>
+    </message>
+    <message>
+        <source>χ² = %1 uz %2 stupnjeva slobode, p = %3. </source>
+        <translation>χ² = %1 with %2 degrees of freedom, p = %3. </translation>
+    </message>
+    <message>
+        <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
+        <translation>No favourable verdict has an outcome yet (came true, partly or did not).</translation>
+    </message>
+    <message>
+        <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
+        <translation>Of %1 favourable verdicts with an outcome, %2 came true (%3 %), %4 partly, %5 did not.</translation>
+    </message>
+    <message>
+        <source>u zmajevoj spilji</source>
+        <translation>in the dragon&apos;s cave</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::JournalWindow</name>
     <message>
         <source>Dnevnik</source>
@@ -487,6 +715,58 @@ The window stays open with your note. Try again later; if you close the window a
 %1</source>
         <translation>The entry was not deleted:
 %1</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>%1, unesena šifrom</source>
+        <translation>%1, entered by code</translation>
+    </message>
+    <message>
+        <source>Prikaži kartu</source>
+        <translation>Show chart</translation>
+    </message>
+    <message>
+        <source>&amp;Ishod:</source>
+        <translation>&amp;Outcome:</translation>
+    </message>
+    <message>
+        <source>još nije upisan</source>
+        <translation>none yet</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>came true</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>partly</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>did not</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Date of the outcome</translation>
+    </message>
+    <message>
+        <source>&amp;Statistika</source>
+        <translation>S&amp;tatistics</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;CSV...</source>
+        <translation>Export &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;PDF...</source>
+        <translation>Export &amp;PDF...</translation>
     </message>
     <message>
         <source>Figura</source>
@@ -820,12 +1100,216 @@ If another program is using the file just now, try again in a few moments.</tran
         <source>Spoj</source>
         <translation>Conjunction</translation>
     </message>
+    <message>
+        <source>Nećakinja %1</source>
+        <translation>Niece %1</translation>
+    </message>
+    <message>
+        <source>Kuća %1 (%2 + %3)</source>
+        <translation>House %1 (%2 + %3)</translation>
+    </message>
+    <message>
+        <source>Vaša figura ponovno</source>
+        <translation>Your figure again</translation>
+    </message>
+    <message>
+        <source>Figura stvari ponovno</source>
+        <translation>Figure of the matter again</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::analysisentry</name>
     <message>
         <source>Analiza</source>
         <translation>Analysis</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcode</name>
+    <message>
+        <source>Šifra karte je prazna.</source>
+        <translation>The chart code is empty.</translation>
+    </message>
+    <message>
+        <source>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</source>
+        <translation>The character &quot;%1&quot; at position %2 does not belong in a code: it has only the digits 1 and 2 and hyphens.</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</source>
+        <translation>Group %1 has the digit %3 at position %2; a row of a figure is 1 (one point) or 2 (two points).</translation>
+    </message>
+    <message>
+        <source>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</source>
+        <translation>Group %1 has %2 digits instead of four.</translation>
+    </message>
+    <message>
+        <source>Nedostaju crtice između četiri skupine.</source>
+        <translation>The hyphens between the four groups are missing.</translation>
+    </message>
+    <message>
+        <source>Broj skupina u šifri je %1, a treba ih biti četiri.</source>
+        <translation>The code has %1 groups instead of four.</translation>
+    </message>
+    <message>
+        <source>Primjer: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcodeactions</name>
+    <message>
+        <source>Otvori kartu po šifri</source>
+        <translation>Open chart by code</translation>
+    </message>
+    <message>
+        <source>&amp;Šifra karte:</source>
+        <translation>Chart &amp;code:</translation>
+    </message>
+    <message>
+        <source>Situacija</source>
+        <translation>Situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Environment and career</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>&amp;Reading:</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Otvori kartu po šifri...</source>
+        <translation>Open chart by code...</translation>
+    </message>
+    <message>
+        <source>Kopiraj šifru karte</source>
+        <translation>Copy chart code</translation>
+    </message>
+    <message>
+        <source>Tekstovi karte ne mogu se pročitati.</source>
+        <translation>The texts of the chart cannot be read.</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Chart</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartreport</name>
+    <message>
+        <source>Šifra karte: %1</source>
+        <translation>Chart code: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::commandline</name>
+    <message>
+        <source>Orvinel, program za geomantiju.</source>
+        <translation>Orvinel, a geomancy program.</translation>
+    </message>
+    <message>
+        <source>Prikazuje ovu pomoć i izlazi.</source>
+        <translation>Displays this help and exits.</translation>
+    </message>
+    <message>
+        <source>Prikazuje verziju programa i izlazi.</source>
+        <translation>Displays the program&apos;s version and exits.</translation>
+    </message>
+    <message>
+        <source>ŠIFRA</source>
+        <translation>CODE</translation>
+    </message>
+    <message>
+        <source>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</source>
+        <translation>Opens the chart by its code: the four mothers, each top to bottom, 1 for one point and 2 for two, e.g. 1211-2112-1222-2121.</translation>
+    </message>
+    <message>
+        <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
+        <translation>The chart&apos;s reading: situation (the default), environment and career (career) or affirmations.</translation>
+    </message>
+    <message>
+        <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
+        <translation>The report&apos;s language: Croatian (hr), German (de) or English (en); by default the language in the settings.</translation>
+    </message>
+    <message>
+        <source>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</source>
+        <translation>The report ends with the chart&apos;s analysis for house N (1 to 12), shield included.</translation>
+    </message>
+    <message>
+        <source>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</source>
+        <translation>How the figures stand in the houses: the program&apos;s (program, the default) or after the fourth book (fourth-book).</translation>
+    </message>
+    <message>
+        <source>DATOTEKA</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</source>
+        <translation>Writes the chart&apos;s report to the file (PDF for .pdf, RTF for .rtf) without any window, writes nothing to the journal and exits.</translation>
+    </message>
+    <message>
+        <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
+        <translation>Try &apos;orvinel --help&apos; for more information.</translation>
+    </message>
+    <message>
+        <source>Neočekivan argument &apos;%1&apos;.</source>
+        <translation>Unexpected argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Upotreba: </source>
+        <translation>Usage: </translation>
+    </message>
+    <message>
+        <source>[opcije]</source>
+        <translation>[options]</translation>
+    </message>
+    <message>
+        <source>Opcije:</source>
+        <translation>Options:</translation>
+    </message>
+    <message>
+        <source>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</source>
+        <translation>--reading, --house, --placement and --export go only with --chart CODE.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</source>
+        <translation>Unknown language &quot;%1&quot;: hr, de or en.</translation>
+    </message>
+    <message>
+        <source>Šifra karte &quot;%1&quot;: %2</source>
+        <translation>Chart code &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</source>
+        <translation>Unknown reading &quot;%1&quot;: situation, career or affirmations.</translation>
+    </message>
+    <message>
+        <source>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</source>
+        <translation>There is no house &quot;%1&quot;: the houses are 1 to 12.</translation>
+    </message>
+    <message>
+        <source>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</source>
+        <translation>Unknown placement &quot;%1&quot;: program or fourth-book.</translation>
+    </message>
+    <message>
+        <source>Za --export nedostaje ime datoteke.</source>
+        <translation>--export lacks a file name.</translation>
+    </message>
+    <message>
+        <source>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</source>
+        <translation>The file name &quot;%1&quot; must end in .pdf or .rtf.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1365,126 @@ What should happen to your text?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::journalexport</name>
+    <message>
+        <source>Moja situacija</source>
+        <translation>My situation</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Environment and career</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Affirmations</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>came true</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>partly</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>did not</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>not yet</translation>
+    </message>
+    <message>
+        <source>dnevnik</source>
+        <translation>journal</translation>
+    </message>
+    <message>
+        <source>Izvoz dnevnika</source>
+        <translation>Journal export</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 već postoji. Zamijeniti je?</source>
+        <translation>The file %1 exists already. Replace it?</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije zapisana:
+%2</source>
+        <translation>The file %1 was not written:
+%2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Reading</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Raspored</source>
+        <translation>Placement</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Judge</translation>
+    </message>
+    <message>
+        <source>Ishod</source>
+        <translation>Outcome</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Date of the outcome</translation>
+    </message>
+    <message>
+        <source>Bilješka</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Dragon&apos;s cave</translation>
+    </message>
+    <message>
+        <source>Bilješka: %1</source>
+        <translation>Note: %1</translation>
+    </message>
+    <message>
+        <source>Ishod: %1 (%2)</source>
+        <translation>Outcome: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::journalstatistics</name>
+    <message>
+        <source>Još nema čitanja za brojanje.</source>
+        <translation>There are no readings to count yet.</translation>
+    </message>
+    <message>
+        <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
+        <translation>The figures fall as fair chance gives them: deviations this large or larger would come about by themselves in %1 % of cases.</translation>
+    </message>
+    <message>
+        <source>Neke figure padaju češće od drugih nego što bi pošten slučaj dao (samo u %1 % slučajeva bilo bi tako): ako bacate rukom, možda Vaša ruka nešto voli.</source>
+        <translation>Some figures fall more often than fair chance would give (it would be so in only %1 % of cases): if you cast by hand, perhaps your hand has favourites.</translation>
+    </message>
+    <message>
+        <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
+        <translation>The figures plainly do not fall by chance: chance almost never gives deviations this large. If you cast by hand, your casting is not fair.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</source>
+        <translation>%1 readings are still too few to conclude anything: only from %2 on does the comparison with chance say something.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::pdfexport</name>
     <message>
         <source>Izvoz u PDF</source>
@@ -914,6 +1518,25 @@ What should happen to your text?</translation>
     <message>
         <source>Spremi &amp;sliku</source>
         <translation>Save &amp;picture</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::placementmenu</name>
+    <message>
+        <source>Raspored kuća</source>
+        <translation>House placement</translation>
+    </message>
+    <message>
+        <source>Vrijedi od sljedećeg čitanja.</source>
+        <translation>Applies from the next reading on.</translation>
+    </message>
+    <message>
+        <source>Raspored programa</source>
+        <translation>The program&apos;s own</translation>
+    </message>
+    <message>
+        <source>Raspored Četvrte knjige</source>
+        <translation>The Fourth Book&apos;s</translation>
     </message>
 </context>
 <context>

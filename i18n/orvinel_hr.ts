@@ -128,6 +128,26 @@ Zamijeniti datoteku %2?</translation>
         <source>Štit</source>
         <translation>Štit</translation>
     </message>
+    <message>
+        <source>ili tema pitanja:</source>
+        <translation>ili tema pitanja:</translation>
+    </message>
+    <message>
+        <source>Tema pitanja</source>
+        <translation>Tema pitanja</translation>
+    </message>
+    <message>
+        <source>(bez teme)</source>
+        <translation>(bez teme)</translation>
+    </message>
+    <message>
+        <source>Pomiritelj po Fluddu</source>
+        <translation>Pomiritelj po Fluddu</translation>
+    </message>
+    <message>
+        <source>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</source>
+        <translation>Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::CaveWindow</name>
@@ -150,6 +170,13 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>Natrag</source>
         <translation>Natrag</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::ChartAccess</name>
+    <message>
+        <source>Prikazana je figura; Razmaknica vraća tekst.</source>
+        <translation>Prikazana je figura; Razmaknica vraća tekst.</translation>
     </message>
 </context>
 <context>
@@ -379,6 +406,207 @@ Zamijeniti datoteku %2?</translation>
     </message>
 </context>
 <context>
+    <name>orvinel::JournalAccess</name>
+    <message>
+        <source>Odabrani zapis</source>
+        <translation>Odabrani zapis</translation>
+    </message>
+    <message>
+        <source>Bilješka je spremljena.</source>
+        <translation>Bilješka je spremljena.</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalFilterBar</name>
+    <message>
+        <source>pitanje ili bilješka</source>
+        <translation>pitanje ili bilješka</translation>
+    </message>
+    <message>
+        <source>&amp;Traži:</source>
+        <translation>&amp;Traži:</translation>
+    </message>
+    <message>
+        <source>&amp;Od:</source>
+        <translation>&amp;Od:</translation>
+    </message>
+    <message>
+        <source>&amp;Do:</source>
+        <translation>&amp;Do:</translation>
+    </message>
+    <message>
+        <source>Sva čitanja</source>
+        <translation>Sva čitanja</translation>
+    </message>
+    <message>
+        <source>Sve karte</source>
+        <translation>Sve karte</translation>
+    </message>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Moja situacija</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Okolina i posao</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmacije</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Zmajeva spilja</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>Či&amp;tanje:</translation>
+    </message>
+    <message>
+        <source>Svako bacanje</source>
+        <translation>Svako bacanje</translation>
+    </message>
+    <message>
+        <source>Bacio program</source>
+        <translation>Bacio program</translation>
+    </message>
+    <message>
+        <source>Ručno bacanje</source>
+        <translation>Ručno bacanje</translation>
+    </message>
+    <message>
+        <source>Unesena šifrom</source>
+        <translation>Unesena šifrom</translation>
+    </message>
+    <message>
+        <source>&amp;Karta:</source>
+        <translation>&amp;Karta:</translation>
+    </message>
+    <message>
+        <source>Bilo koja figura</source>
+        <translation>Bilo koja figura</translation>
+    </message>
+    <message>
+        <source>&amp;Figura:</source>
+        <translation>&amp;Figura:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>kao sudac</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>u kući %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>kao lijevi svjedok</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>kao desni svjedok</translation>
+    </message>
+    <message>
+        <source>bilo gdje u karti</source>
+        <translation>bilo gdje u karti</translation>
+    </message>
+    <message>
+        <source>Gdje stoji figura</source>
+        <translation>Gdje stoji figura</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::JournalStatsWindow</name>
+    <message>
+        <source>Statistika dnevnika</source>
+        <translation>Statistika dnevnika</translation>
+    </message>
+    <message>
+        <source>&amp;Figure:</source>
+        <translation>&amp;Figure:</translation>
+    </message>
+    <message>
+        <source>kao sudac</source>
+        <translation>kao sudac</translation>
+    </message>
+    <message>
+        <source>u kući %1</source>
+        <translation>u kući %1</translation>
+    </message>
+    <message>
+        <source>kao lijevi svjedok</source>
+        <translation>kao lijevi svjedok</translation>
+    </message>
+    <message>
+        <source>kao desni svjedok</source>
+        <translation>kao desni svjedok</translation>
+    </message>
+    <message>
+        <source>Figure</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Karte: %1, spilja: %2</source>
+        <translation>Karte: %1, spilja: %2</translation>
+    </message>
+    <message>
+        <source>Ishodi po presudi suca</source>
+        <translation>Ishodi po presudi suca</translation>
+    </message>
+    <message>
+        <source>povoljna</source>
+        <translation>povoljna</translation>
+    </message>
+    <message>
+        <source>nepovoljna</source>
+        <translation>nepovoljna</translation>
+    </message>
+    <message>
+        <source>otvorena</source>
+        <translation>otvorena</translation>
+    </message>
+    <message>
+        <source>bez ishoda</source>
+        <translation>bez ishoda</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>ostvarilo se</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>djelomično</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nije se ostvarilo</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>još ne</translation>
+    </message>
+    <message>
+        <source>slučaj: %1</source>
+        <translation>slučaj: %1</translation>
+    </message>
+    <message>
+        <source>χ² = %1 uz %2 stupnjeva slobode, p = %3. </source>
+        <translation>χ² = %1 uz %2 stupnjeva slobode, p = %3. </translation>
+    </message>
+    <message>
+        <source>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</source>
+        <translation>Još nijedna povoljna presuda nema upisan ishod (ostvarilo se, djelomično ili nije se ostvarilo).</translation>
+    </message>
+    <message>
+        <source>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</source>
+        <translation>Od %1 povoljnih presuda s ishodom ostvarilo se %2 (%3 %), djelomično %4, nije se ostvarilo %5.</translation>
+    </message>
+    <message>
+        <source>u zmajevoj spilji</source>
+        <translation>u zmajevoj spilji</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::JournalWindow</name>
     <message>
         <source>Dnevnik</source>
@@ -487,6 +715,58 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
 %1</source>
         <translation>Zapis nije izbrisan:
 %1</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>%1, unesena šifrom</source>
+        <translation>%1, unesena šifrom</translation>
+    </message>
+    <message>
+        <source>Prikaži kartu</source>
+        <translation>Prikaži kartu</translation>
+    </message>
+    <message>
+        <source>&amp;Ishod:</source>
+        <translation>&amp;Ishod:</translation>
+    </message>
+    <message>
+        <source>još nije upisan</source>
+        <translation>još nije upisan</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>ostvarilo se</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>djelomično</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nije se ostvarilo</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>još ne</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Datum ishoda</translation>
+    </message>
+    <message>
+        <source>&amp;Statistika</source>
+        <translation>&amp;Statistika</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;CSV...</source>
+        <translation>Izvezi &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Izvezi &amp;PDF...</source>
+        <translation>Izvezi &amp;PDF...</translation>
     </message>
     <message>
         <source>Figura</source>
@@ -820,12 +1100,216 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
         <source>Spoj</source>
         <translation>Spoj</translation>
     </message>
+    <message>
+        <source>Nećakinja %1</source>
+        <translation>Nećakinja %1</translation>
+    </message>
+    <message>
+        <source>Kuća %1 (%2 + %3)</source>
+        <translation>Kuća %1 (%2 + %3)</translation>
+    </message>
+    <message>
+        <source>Vaša figura ponovno</source>
+        <translation>Vaša figura ponovno</translation>
+    </message>
+    <message>
+        <source>Figura stvari ponovno</source>
+        <translation>Figura stvari ponovno</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::analysisentry</name>
     <message>
         <source>Analiza</source>
         <translation>Analiza</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcode</name>
+    <message>
+        <source>Šifra karte je prazna.</source>
+        <translation>Šifra karte je prazna.</translation>
+    </message>
+    <message>
+        <source>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</source>
+        <translation>Znak &quot;%1&quot; na mjestu %2 ne pripada šifri: ona ima samo znamenke 1 i 2 i crtice.</translation>
+    </message>
+    <message>
+        <source>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</source>
+        <translation>Skupina %1 ima na mjestu %2 znamenku %3; redak figure je 1 (jedna točka) ili 2 (dvije točke).</translation>
+    </message>
+    <message>
+        <source>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</source>
+        <translation>U skupini %1 broj znamenki je %2, a treba ih biti četiri.</translation>
+    </message>
+    <message>
+        <source>Nedostaju crtice između četiri skupine.</source>
+        <translation>Nedostaju crtice između četiri skupine.</translation>
+    </message>
+    <message>
+        <source>Broj skupina u šifri je %1, a treba ih biti četiri.</source>
+        <translation>Broj skupina u šifri je %1, a treba ih biti četiri.</translation>
+    </message>
+    <message>
+        <source>Primjer: %1</source>
+        <translation>Primjer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartcodeactions</name>
+    <message>
+        <source>Otvori kartu po šifri</source>
+        <translation>Otvori kartu po šifri</translation>
+    </message>
+    <message>
+        <source>&amp;Šifra karte:</source>
+        <translation>&amp;Šifra karte:</translation>
+    </message>
+    <message>
+        <source>Situacija</source>
+        <translation>Situacija</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Okolina i posao</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmacije</translation>
+    </message>
+    <message>
+        <source>Či&amp;tanje:</source>
+        <translation>Či&amp;tanje:</translation>
+    </message>
+    <message>
+        <source>Otvori</source>
+        <translation>Otvori</translation>
+    </message>
+    <message>
+        <source>Odustani</source>
+        <translation>Odustani</translation>
+    </message>
+    <message>
+        <source>Otvori kartu po šifri...</source>
+        <translation>Otvori kartu po šifri...</translation>
+    </message>
+    <message>
+        <source>Kopiraj šifru karte</source>
+        <translation>Kopiraj šifru karte</translation>
+    </message>
+    <message>
+        <source>Tekstovi karte ne mogu se pročitati.</source>
+        <translation>Tekstovi karte ne mogu se pročitati.</translation>
+    </message>
+    <message>
+        <source>Karta</source>
+        <translation>Karta</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::chartreport</name>
+    <message>
+        <source>Šifra karte: %1</source>
+        <translation>Šifra karte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::commandline</name>
+    <message>
+        <source>Orvinel, program za geomantiju.</source>
+        <translation>Orvinel, program za geomantiju.</translation>
+    </message>
+    <message>
+        <source>Prikazuje ovu pomoć i izlazi.</source>
+        <translation>Prikazuje ovu pomoć i izlazi.</translation>
+    </message>
+    <message>
+        <source>Prikazuje verziju programa i izlazi.</source>
+        <translation>Prikazuje verziju programa i izlazi.</translation>
+    </message>
+    <message>
+        <source>ŠIFRA</source>
+        <translation>ŠIFRA</translation>
+    </message>
+    <message>
+        <source>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</source>
+        <translation>Otvara kartu po njezinoj šifri: četiri majke, svaka odozgo prema dolje, 1 za jednu točku i 2 za dvije, npr. 1211-2112-1222-2121.</translation>
+    </message>
+    <message>
+        <source>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</source>
+        <translation>Čitanje karte: situacija (situation, zadano), okolina i posao (career) ili afirmacije (affirmations).</translation>
+    </message>
+    <message>
+        <source>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</source>
+        <translation>Jezik izvješća: hrvatski (hr), njemački (de) ili engleski (en); zadan je jezik iz postavki.</translation>
+    </message>
+    <message>
+        <source>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</source>
+        <translation>Izvješće završava analizom karte za kuću N (1 do 12), sa štitom.</translation>
+    </message>
+    <message>
+        <source>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</source>
+        <translation>Raspored figura u kućama: programov (program, zadano) ili prema četvrtoj knjizi (fourth-book).</translation>
+    </message>
+    <message>
+        <source>DATOTEKA</source>
+        <translation>DATOTEKA</translation>
+    </message>
+    <message>
+        <source>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</source>
+        <translation>Zapisuje izvješće karte u datoteku (PDF za .pdf, RTF za .rtf) bez ijednog prozora, ne upisuje ništa u dnevnik i izlazi.</translation>
+    </message>
+    <message>
+        <source>Pokušajte &apos;orvinel --help&apos; za više podataka.</source>
+        <translation>Pokušajte &apos;orvinel --help&apos; za više podataka.</translation>
+    </message>
+    <message>
+        <source>Neočekivan argument &apos;%1&apos;.</source>
+        <translation>Neočekivan argument &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Upotreba: </source>
+        <translation>Upotreba: </translation>
+    </message>
+    <message>
+        <source>[opcije]</source>
+        <translation>[opcije]</translation>
+    </message>
+    <message>
+        <source>Opcije:</source>
+        <translation>Opcije:</translation>
+    </message>
+    <message>
+        <source>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</source>
+        <translation>--reading, --house, --placement i --export idu samo uz --chart ŠIFRA.</translation>
+    </message>
+    <message>
+        <source>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</source>
+        <translation>Nepoznat jezik &quot;%1&quot;: hr, de ili en.</translation>
+    </message>
+    <message>
+        <source>Šifra karte &quot;%1&quot;: %2</source>
+        <translation>Šifra karte &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</source>
+        <translation>Nepoznato čitanje &quot;%1&quot;: situation, career ili affirmations.</translation>
+    </message>
+    <message>
+        <source>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</source>
+        <translation>Kuća &quot;%1&quot; ne postoji: kuće su od 1 do 12.</translation>
+    </message>
+    <message>
+        <source>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</source>
+        <translation>Nepoznat raspored &quot;%1&quot;: program ili fourth-book.</translation>
+    </message>
+    <message>
+        <source>Za --export nedostaje ime datoteke.</source>
+        <translation>Za --export nedostaje ime datoteke.</translation>
+    </message>
+    <message>
+        <source>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</source>
+        <translation>Ime datoteke &quot;%1&quot; mora završavati s .pdf ili .rtf.</translation>
     </message>
 </context>
 <context>
@@ -881,6 +1365,126 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     </message>
 </context>
 <context>
+    <name>orvinel::journalexport</name>
+    <message>
+        <source>Moja situacija</source>
+        <translation>Moja situacija</translation>
+    </message>
+    <message>
+        <source>Okolina i posao</source>
+        <translation>Okolina i posao</translation>
+    </message>
+    <message>
+        <source>Afirmacije</source>
+        <translation>Afirmacije</translation>
+    </message>
+    <message>
+        <source>ostvarilo se</source>
+        <translation>ostvarilo se</translation>
+    </message>
+    <message>
+        <source>djelomično</source>
+        <translation>djelomično</translation>
+    </message>
+    <message>
+        <source>nije se ostvarilo</source>
+        <translation>nije se ostvarilo</translation>
+    </message>
+    <message>
+        <source>još ne</source>
+        <translation>još ne</translation>
+    </message>
+    <message>
+        <source>dnevnik</source>
+        <translation>dnevnik</translation>
+    </message>
+    <message>
+        <source>Izvoz dnevnika</source>
+        <translation>Izvoz dnevnika</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 već postoji. Zamijeniti je?</source>
+        <translation>Datoteka %1 već postoji. Zamijeniti je?</translation>
+    </message>
+    <message>
+        <source>Datoteka %1 nije zapisana:
+%2</source>
+        <translation>Datoteka %1 nije zapisana:
+%2</translation>
+    </message>
+    <message>
+        <source>Datum</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Čitanje</source>
+        <translation>Čitanje</translation>
+    </message>
+    <message>
+        <source>Pitanje</source>
+        <translation>Pitanje</translation>
+    </message>
+    <message>
+        <source>Šifra</source>
+        <translation>Šifra</translation>
+    </message>
+    <message>
+        <source>Raspored</source>
+        <translation>Raspored</translation>
+    </message>
+    <message>
+        <source>Sudac</source>
+        <translation>Sudac</translation>
+    </message>
+    <message>
+        <source>Ishod</source>
+        <translation>Ishod</translation>
+    </message>
+    <message>
+        <source>Datum ishoda</source>
+        <translation>Datum ishoda</translation>
+    </message>
+    <message>
+        <source>Bilješka</source>
+        <translation>Bilješka</translation>
+    </message>
+    <message>
+        <source>Zmajeva spilja</source>
+        <translation>Zmajeva spilja</translation>
+    </message>
+    <message>
+        <source>Bilješka: %1</source>
+        <translation>Bilješka: %1</translation>
+    </message>
+    <message>
+        <source>Ishod: %1 (%2)</source>
+        <translation>Ishod: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::journalstatistics</name>
+    <message>
+        <source>Još nema čitanja za brojanje.</source>
+        <translation>Još nema čitanja za brojanje.</translation>
+    </message>
+    <message>
+        <source>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</source>
+        <translation>Figure padaju onako kako ih pošten slučaj daje: odstupanja ovolika ili veća pojavila bi se i same od sebe u %1 % slučajeva.</translation>
+    </message>
+    <message>
+        <source>Neke figure padaju češće od drugih nego što bi pošten slučaj dao (samo u %1 % slučajeva bilo bi tako): ako bacate rukom, možda Vaša ruka nešto voli.</source>
+        <translation>Neke figure padaju češće od drugih nego što bi pošten slučaj dao (samo u %1 % slučajeva bilo bi tako): ako bacate rukom, možda Vaša ruka nešto voli.</translation>
+    </message>
+    <message>
+        <source>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</source>
+        <translation>Figure očito ne padaju kao slučajem: tolika odstupanja slučaj gotovo nikad ne daje. Ako bacate rukom, Vaše bacanje nije pošteno.</translation>
+    </message>
+    <message>
+        <source>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</source>
+        <translation>%1 čitanja još je premalo da bi se išta zaključilo: tek s njih %2 usporedba sa slučajem nešto govori.</translation>
+    </message>
+</context>
+<context>
     <name>orvinel::pdfexport</name>
     <message>
         <source>Izvoz u PDF</source>
@@ -914,6 +1518,25 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     <message>
         <source>Spremi &amp;sliku</source>
         <translation>Spremi &amp;sliku</translation>
+    </message>
+</context>
+<context>
+    <name>orvinel::placementmenu</name>
+    <message>
+        <source>Raspored kuća</source>
+        <translation>Raspored kuća</translation>
+    </message>
+    <message>
+        <source>Vrijedi od sljedećeg čitanja.</source>
+        <translation>Vrijedi od sljedećeg čitanja.</translation>
+    </message>
+    <message>
+        <source>Raspored programa</source>
+        <translation>Raspored programa</translation>
+    </message>
+    <message>
+        <source>Raspored Četvrte knjige</source>
+        <translation>Raspored Četvrte knjige</translation>
     </message>
 </context>
 <context>

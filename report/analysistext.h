@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chartanalysis.h"
+#include "questiontopics.h"
 
 #include <QHash>
 #include <QString>
@@ -43,17 +44,33 @@ QString houseMeaning(int house, const QString& languageCode);
 struct Section {
     QString title;
     QStringList paragraphs;
+    QString key;    // "perfection", "court" ... as in the "section <key>" texts
+    QString source; // the work the section's rules come from, and what is the program's own
 };
 
-// The whole analysis in words: perfection (or the request to choose a house), the judge and the
-// witnesses, the reconciler, the part of fortune, the way of the point.
+// The whole analysis in words. codes are the shield's (the program's house codes); the houses
+// are read from result (analysis::analyse, with its placement). The sections, in order: the
+// houses of the Fourth Book (under that placement), the question (when a topic is given), the
+// warning (when there is one), perfection (or the request to choose a house), the significators
+// found again, the company of houses, the aspects, the judge and the witnesses, the reconciler,
+// the part of fortune, the way of the point.
 QVector<Section> compose(const analysis::HouseCodes& codes, const analysis::ChartAnalysis& result,
-                         const QString& languageCode);
+                         const QString& languageCode,
+                         const analysis::QuestionTopic* topic = nullptr);
 
-// Plain text for the chart report: a heading, then each section's title and its paragraphs.
+// A topic's caption alone, and as the analysis window lists it: "A friend's money: house 12
+// (house 2 counted from house 11)".
+QString topicName(const analysis::QuestionTopic& topic, const QString& languageCode);
+QString topicChoice(const analysis::QuestionTopic& topic, const QString& languageCode);
+
+// Plain text for the chart report: a heading, then each section's title, its paragraphs and its
+// source.
 QString plainText(const QVector<Section>& sections, const QString& languageCode);
 
-// The analysis of a chart for a chosen house (0: none), as the chart report carries it.
-QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode);
+// The analysis of a chart for a chosen house (0: none), as the chart report carries it; the
+// options choose the placement and the reconciler (the program's own by default).
+QString reportText(const analysis::HouseCodes& codes, int quesited, const QString& languageCode,
+                   const analysis::Options& options = {},
+                   const analysis::QuestionTopic* topic = nullptr);
 
 } // namespace orvinel::analysistext

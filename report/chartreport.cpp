@@ -4,7 +4,10 @@
 
 #include "chartreport.h"
 
+#include "chartcode.h"
 #include "reportdocument.h"
+
+#include <QCoreApplication>
 
 namespace orvinel
 {
@@ -15,6 +18,11 @@ QString figureDrawing(FigureCode code)
     for (auto row : FigureTable::rowsOf(code))
         rows << (row == 1 ? QStringLiteral("  * ") : QStringLiteral("*  *"));
     return rows.join(QLatin1Char('\n'));
+}
+
+QString chartCodeCaption()
+{
+    return QCoreApplication::translate("orvinel::chartreport", "Šifra karte: %1");
 }
 
 void FigureSketch::sketchFigure(FigureCode code, const QString& languageCode)
@@ -29,8 +37,13 @@ void writeChartReport(ReportDocument& document, const ChartReportInput& input,
 {
     const QString br = QStringLiteral("\n");
     document.setDocumentCharset(238);
+    // The chart's code under the question and the note: the chart can be opened again from it.
+    const QString code = chartcode::fromHouses(input.codes);
+    const QString codeLine =
+        code.isEmpty() ? QString()
+                       : chartCodeCaption().arg(code);
     document.insertText(br + answer + QStringLiteral(" (") + date + QStringLiteral(")") + br +
-                        (input.note.isEmpty() ? QString() : input.note + br) + br);
+                        (input.note.isEmpty() ? QString() : input.note + br) + codeLine + br);
     document.setInsertionSize(10);
 
     for (int house = 1; house <= 15; ++house) {

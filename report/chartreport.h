@@ -45,7 +45,10 @@ struct FigureSketch {
 // The rows "  * " for one point and "*  *" for two, top row first, joined by line breaks.
 QString figureDrawing(FigureCode code);
 
-// Writes the question line and the fifteen houses into the document at its insertion point.
+// "Chart code: %1" in the language in force: how a chart's code is shown.
+QString chartCodeCaption();
+
+// Writes the question line, the chart's code and the fifteen houses into the document at its insertion point.
 void writeChartReport(ReportDocument& document, const ChartReportInput& input,
                       const QString& answer, const QString& date, FigureSketch& sketch);
 

@@ -22,7 +22,8 @@ constexpr std::array<int, 8> kTopRow{1, 10, 7, 4, 2, 11, 8, 5};
 // Nieces right to left, each under the two figures it is added from; then the witnesses.
 constexpr std::array<int, 4> kNieces{3, 12, 9, 6};
 
-QRectF designBox(int house)
+// The shield's own places, as the program's placement names them.
+QRectF shieldBox(int house)
 {
     for (int p = 0; p < 8; ++p)
         if (kTopRow[p] == house) return {kWidth - (p + 1) * 100.0, 0, 100, kTopHeight};
@@ -32,19 +33,39 @@ QRectF designBox(int house)
     if (house == 14) return {0, 2 * kTopHeight, 400, kTopHeight};
     if (house == 15) return {300, kBottomTop, 200, kHeight - kBottomTop};
     if (house == kReconciler) return {560, kBottomTop + 20, 170, kHeight - kBottomTop - 40};
+    if (house > kNiece && house <= kNiece + 4) return shieldBox(kNieces[house - kNiece - 1]);
     return {};
 }
 
-double scaleFor(const QRectF& target)
+// The Fourth Book's cadent houses, right to left beneath the shield.
+constexpr std::array<int, 4> kCadent{3, 6, 9, 12};
+
+int cadentIndex(int house)
 {
-    return std::min(target.width() / kWidth, target.height() / kHeight);
+    for (int i = 0; i < 4; ++i)
+        if (kCadent[i] == house) return i;
+    return -1;
 }
 
-QPointF originFor(const QRectF& target)
+QRectF houseBox(int house, analysis::HousePlacement placement)
 {
-    const double s = scaleFor(target);
+    if (placement == analysis::HousePlacement::FourthBook) {
+        const int i = cadentIndex(house);
+        if (i >= 0) return {kWidth - (i + 1) * 200.0, kHeight, 200, kCadentRow};
+    }
+    return shieldBox(house);
+}
+
+double scaleFor(const QRectF& target, double height)
+{
+    return std::min(target.width() / kWidth, target.height() / height);
+}
+
+QPointF originFor(const QRectF& target, double height)
+{
+    const double s = scaleFor(target, height);
     return {target.x() + (target.width() - kWidth * s) / 2,
-            target.y() + (target.height() - kHeight * s) / 2};
+            target.y() + (target.height() - height * s) / 2};
 }
 
 QFont fontOf(double pixels, bool bold = false)
@@ -103,9 +124,10 @@ void paintFigure(QPainter& p, const QRectF& box, FigureCode code, const QString&
     paintPoints(p, QRectF(inner.left(), inner.top() + 18, inner.width(), h), code, picture.figure);
 }
 
-void markHouse(QPainter& p, int house, const QColor& colour, double inset, Qt::PenStyle style)
+void markHouse(QPainter& p, const QRectF& at, const QColor& colour, double inset,
+               Qt::PenStyle style)
 {
-    const QRectF box = designBox(house).adjusted(inset, inset, -inset, -inset);
+    const QRectF box = at.adjusted(inset, inset, -inset, -inset);
     QColor tint = colour;
     tint.setAlpha(style == Qt::SolidLine ? 40 : 0);
     p.setBrush(tint);
@@ -113,9 +135,8 @@ void markHouse(QPainter& p, int house, const QColor& colour, double inset, Qt::P
     p.drawRect(box);
 }
 
-void paintFortune(QPainter& p, int house)
+void paintFortune(QPainter& p, const QRectF& box)
 {
-    const QRectF box = designBox(house);
     const QPointF c(box.right() - 14, box.top() + 14);
     const double r = 8;
     p.setBrush(Qt::NoBrush);
@@ -133,7 +154,7 @@ void paintWay(QPainter& p, const analysis::WayOfPoint& way)
         const auto& branch = way.branches[b];
         QPolygonF line;
         for (int i = 0; i < branch.length; ++i)
-            line << designBox(branch.houses[i]).center() + QPointF(b ? 6 : -6, 20);
+            line << shieldBox(branch.houses[i]).center() + QPointF(b ? 6 : -6, 20);
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
         p.setBrush(wayColour());
@@ -146,10 +167,12 @@ void paintPerfection(QPainter& p, const analysis::Perfection& found, int index,
                      const Picture& picture)
 {
     const QColor colour = perfectionColour();
-    markHouse(p, found.first, colour, 7, Qt::DashLine);
-    if (found.second != found.first) markHouse(p, found.second, colour, 7, Qt::DashLine);
-    const QPointF a = designBox(found.first).center() + QPointF(0, -8 + 6 * index);
-    const QPointF b = designBox(found.second).center() + QPointF(0, -8 + 6 * index);
+    const auto placement = picture.found.placement;
+    markHouse(p, houseBox(found.first, placement), colour, 7, Qt::DashLine);
+    if (found.second != found.first)
+        markHouse(p, houseBox(found.second, placement), colour, 7, Qt::DashLine);
+    const QPointF a = houseBox(found.first, placement).center() + QPointF(0, -8 + 6 * index);
+    const QPointF b = houseBox(found.second, placement).center() + QPointF(0, -8 + 6 * index);
     p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     if (found.first == found.second) {
@@ -189,19 +212,43 @@ void paintLegend(QPainter& p, const Picture& picture)
         lines.append({perfectionColour(), text});
     }
     if (perf.denied) lines.append({perfectionColour(), l.denied});
+    const auto& sig = picture.found.significators;
+    bool querentAgain = false, quesitedAgain = false;
+    for (int i = 0; i < sig.count; ++i) {
+        querentAgain = querentAgain || sig.found[i].querent;
+        quesitedAgain = quesitedAgain || sig.found[i].quesited;
+    }
+    if (querentAgain) lines.append({querentColour(), l.querentAgain});
+    if (quesitedAgain) lines.append({quesitedColour(), l.quesitedAgain});
     if (picture.found.way.count) lines.append({wayColour(), l.way});
     if (picture.found.fortune.house) lines.append({fortuneColour(), l.fortune});
-    double y = kBottomTop + 10;
+    double y = kBottomTop + 6;
     p.setFont(fontOf(11));
     for (const Line& line : lines) {
-        if (y > kHeight - 16) break;
+        if (y > kHeight - 15) break;
         p.setPen(Qt::NoPen);
         p.setBrush(line.colour);
         p.drawRect(QRectF(4, y + 3, 14, 10));
         p.setPen(picture.ink);
         p.drawText(QRectF(24, y, 270, 16), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                    p.fontMetrics().elidedText(line.text, Qt::ElideRight, 270));
-        y += 17;
+        y += 15;
+    }
+}
+
+// A significator's figure found again: a small disc in the corner of the house, in the
+// querent's colour, the quesited colour, or one of each.
+void paintAppearance(QPainter& p, const QRectF& box, const analysis::Appearance& a)
+{
+    const QPointF corner(box.left() + 12, box.top() + 12);
+    p.setPen(QPen(Qt::white, 1.5));
+    if (a.querent) {
+        p.setBrush(querentColour());
+        p.drawEllipse(corner, 7, 7);
+    }
+    if (a.quesited) {
+        p.setBrush(quesitedColour());
+        p.drawEllipse(corner + QPointF(a.querent ? 14 : 0, 0), 7, 7);
     }
 }
 
@@ -228,11 +275,18 @@ QColor fortuneColour()
     return {190, 150, 0};
 }
 
-QRectF figureBox(const QRectF& target, int house)
+double designHeight(analysis::HousePlacement placement)
 {
-    const QRectF box = designBox(house);
-    const double s = scaleFor(target);
-    const QPointF o = originFor(target);
+    return placement == analysis::HousePlacement::FourthBook ? kHeight + kCadentRow : kHeight;
+}
+
+QRectF figureBox(const QRectF& target, int house, analysis::HousePlacement placement)
+{
+    const QRectF box = house > kNiece ? shieldBox(house) : houseBox(house, placement);
+    if (box.isNull()) return {};
+    const double height = designHeight(placement);
+    const double s = scaleFor(target, height);
+    const QPointF o = originFor(target, height);
     return {o.x() + box.x() * s, o.y() + box.y() * s, box.width() * s, box.height() * s};
 }
 
@@ -240,12 +294,12 @@ namespace
 {
 
 // Into the picture's own coordinates: designed units, centred in the target.
-void enter(QPainter& p, const QRectF& target)
+void enter(QPainter& p, const QRectF& target, double height)
 {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    const double s = scaleFor(target);
-    p.translate(originFor(target));
+    const double s = scaleFor(target, height);
+    p.translate(originFor(target, height));
     p.scale(s, s);
 }
 
@@ -254,30 +308,42 @@ void enter(QPainter& p, const QRectF& target)
 void paintFigures(QPainter& p, const QRectF& target, const Picture& picture)
 {
     p.save();
-    const double s = scaleFor(target);
-    p.fillRect(QRectF(originFor(target), QSizeF(kWidth * s, kHeight * s)), picture.paper);
-    enter(p, target);
+    const auto placement = picture.found.placement;
+    const double height = designHeight(placement);
+    const double s = scaleFor(target, height);
+    p.fillRect(QRectF(originFor(target, height), QSizeF(kWidth * s, height * s)), picture.paper);
+    enter(p, target, height);
     for (int h = 1; h <= 15; ++h)
-        paintFigure(p, designBox(h), picture.codes[h - 1], picture.labels.places[h - 1],
+        paintFigure(p, shieldBox(h), picture.codes[h - 1], picture.labels.places[h - 1],
                     picture.labels.names[h - 1], picture);
+    if (placement == analysis::HousePlacement::FourthBook)
+        for (int i = 0; i < 4; ++i)
+            paintFigure(p, houseBox(kCadent[i], placement), picture.found.houses[kCadent[i] - 1],
+                        picture.labels.cadentPlaces[i], picture.labels.cadentNames[i], picture);
     p.restore();
 }
 
 void paintFindings(QPainter& p, const QRectF& target, const Picture& picture)
 {
     p.save();
-    enter(p, target);
+    const auto placement = picture.found.placement;
+    enter(p, target, designHeight(placement));
     const auto& found = picture.found;
     const int quesited = found.perfection.quesited;
-    markHouse(p, 1, querentColour(), 2, Qt::SolidLine);
-    if (quesited > 1) markHouse(p, quesited, quesitedColour(), 2, Qt::SolidLine);
+    markHouse(p, houseBox(1, placement), querentColour(), 2, Qt::SolidLine);
+    if (quesited > 1)
+        markHouse(p, houseBox(quesited, placement), quesitedColour(), 2, Qt::SolidLine);
+    for (int i = 0; i < found.significators.count; ++i) {
+        const auto& a = found.significators.found[i];
+        paintAppearance(p, houseBox(a.house, placement), a);
+    }
     if (found.reconciler.present)
-        paintFigure(p, designBox(kReconciler), found.reconciler.code, picture.labels.reconciler,
+        paintFigure(p, shieldBox(kReconciler), found.reconciler.code, picture.labels.reconciler,
                     picture.labels.reconcilerName, picture);
     for (int i = 0; i < found.perfection.count; ++i)
         paintPerfection(p, found.perfection.found[i], i, picture);
     paintWay(p, found.way);
-    if (found.fortune.house) paintFortune(p, found.fortune.house);
+    if (found.fortune.house) paintFortune(p, houseBox(found.fortune.house, placement));
     paintLegend(p, picture);
     p.restore();
 }

@@ -32,6 +32,8 @@ CHECKED_ROLES = {
     pyatspi.ROLE_SLIDER,
 }
 HOUSE_7 = {"engl": "House 7, Libra", "germ": "Haus 7, Waage", "hrv": "Kuća 7, Vaga"}
+NEXT_FIGURE = {"engl": "Next figure", "germ": "Nächste Figur", "hrv": "Sljedeća figura"}
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
 
 
 def check(ok, what):
@@ -54,6 +56,22 @@ def poll(fn, what, timeout=20):
             pass
         time.sleep(0.05)
     raise TimeoutError(what)
+
+
+def expect(fn, what, timeout=20):
+    """poll(), a failure of the check rather than the end of the run when it never comes."""
+    try:
+        return poll(fn, what, timeout)
+    except TimeoutError:
+        check(False, what)
+        return None
+
+
+def spoken(what, obj):
+    """What a screen reader says of the element: its name, role and description."""
+    said = f"{obj.name}, {obj.getRoleName()}" + (f", {obj.description}" if obj.description else "")
+    print(f"HEARD {what}: {said}", flush=True)
+    return said
 
 
 def key(combo):
@@ -149,15 +167,23 @@ def start(language):
                QT_ACCESSIBILITY="1", LANG="C.UTF-8")
     process = subprocess.Popen([PROGRAM], env=env, cwd=home)
     app = poll(application, "the program on the accessibility bus")
-    # The intro gives way to a key.
+    # The intro gives way to a key; the main window is the frame with the menu bar.
     def main_window():
         for w in windows(app):
-            if w.name == "Orvinel" and w.getRole() == pyatspi.ROLE_FRAME and showing(w):
+            if w.name == "Orvinel" and w.getRole() == pyatspi.ROLE_FRAME and showing(w) \
+                    and menu_bar_entries(w):
                 return w
         key("Escape")
         return None
     main = poll(main_window, "the main window", timeout=30)
     poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window active")
+    # The intro has gone from the bus, not only from the screen: Escape would announce it as a
+    # second window.
+    try:
+        poll(lambda: [w.path for w in windows(app)] == [main.path], "one window", 5)
+    except TimeoutError:
+        check(False, f"{language}: windows besides the main one after the intro: "
+              f"{[(w.getRoleName(), w.name, showing(w)) for w in windows(app)]}")
     return process, app, main
 
 
@@ -186,15 +212,89 @@ def focused_named(app, prefix):
     return f if f is not None and f.name.startswith(prefix) else None
 
 
+def cave_and_viewer(language, app, main):
+    """The cave focuses its first control and its answer is read as it appears; the viewer
+    keeps the keyboard on the move button pressed and says the new figure."""
+    before = windows(app)
+    key(binding(reading_buttons(main)[0]))
+    cave = poll(lambda: new_window(app, before), f"{language}: the cave")
+    check(cave.getRole() in WINDOW_ROLES, f"{language}: the cave is a {cave.getRoleName()}")
+    expect(lambda: focused(app), f"{language}: the cave opens with something focused", 5)
+    answer = expect(lambda: (lambda f: f if f is not None and f.getRole() == pyatspi.ROLE_TEXT
+                             and f.description else None)(focused(app)),
+                    f"{language}: the cave's answer focused and read")
+    if answer:
+        spoken(f"{language} cave's answer", answer)
+    key("Escape")
+    poll(lambda: gone(app, cave), f"{language}: Escape closes the cave")
+
+    poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window")
+    before = windows(app)
+    key(binding(menu_bar_entries(main)[1]))
+    viewer = poll(lambda: new_window(app, before), f"{language}: the viewer")
+    for _ in range(30):  # the buttons are greyed while the first figure appears
+        if (lambda f: f is not None and f.name == NEXT_FIGURE[language])(focused(app)):
+            break
+        key("Tab")
+        time.sleep(0.2)
+    step = focused(app)
+    if check(step is not None and step.name == NEXT_FIGURE[language],
+             f"{language}: Tab reaches the viewer's next figure"):
+        for n in range(2):  # two steps: the second Space must work as well
+            was = fresh(step).description
+            key("space")
+            told = expect(lambda: (lambda f: f if f is not None and f.name == NEXT_FIGURE[language]
+                                   and f.description and f.description != was else None)(
+                focused(app)), f"{language}: step {n + 1} of the viewer keeps the focus and "
+                               f"says the figure (now {focused(app) and focused(app).name})")
+            if told is None:
+                break
+        if told:
+            spoken(f"{language} viewer step", told)
+    key("Escape")
+    poll(lambda: gone(app, viewer), f"{language}: Escape closes the viewer")
+
+
+def all_figures(language, app, viewer):
+    before = windows(app)
+    key(binding(menu_bar_entries(viewer)[2]))
+    figures = poll(lambda: new_window(app, before), f"{language}: all figures")
+    check(figures.getRole() in WINDOW_ROLES, f"{language}: all figures is a {figures.getRoleName()}")
+    names = [o.name for o in walk(figures) if o.getState().contains(pyatspi.STATE_FOCUSABLE)]
+    check(len(names) == 16 and any(n.startswith("Fortuna maior,") for n in names)
+          and any(n.startswith("Amissio,") for n in names),
+          f"{language}: all figures focusable and named in full: {names}")
+    key("Escape")
+    poll(lambda: gone(app, figures), f"{language}: Escape closes all figures")
+
+
+def reading_buttons(main):
+    """The reading buttons top to bottom (the wide captioned ones): the dragon's, then the
+    situation; the picture buttons above them are small squares."""
+    def wide(o):
+        box = o.queryComponent().getExtents(0)
+        return box.width > 3 * box.height
+    buttons = [o for o in walk(main) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(o)
+               and (binding(o) or "").startswith("alt+") and wide(o)]
+    return sorted(buttons, key=lambda b: b.queryComponent().getExtents(0).y)
+
+
 def names_in_every_window(language):
     process, app, main = start(language)
     names_of(main, f"{language} main window")
-    houses = [o.name for o in walk(main) if o.name.startswith(HOUSE_7[language].split(",")[0])]
-    check(any(n.startswith(HOUSE_7[language]) for n in houses),
-          f"{language}: house 7 is called {houses}")
+    houses = [o for o in walk(main) if o.name.startswith(HOUSE_7[language].split(",")[0])]
+    check(any(o.name.startswith(HOUSE_7[language]) for o in houses),
+          f"{language}: house 7 is called {[o.name for o in houses]}")
+    # A house that Space toggles is a button; empty, it is no stop for Tab.
+    house7 = [o for o in houses if o.name.startswith(HOUSE_7[language])
+              and o.getRole() == pyatspi.ROLE_PUSH_BUTTON]
+    check(house7 and not house7[0].getState().contains(pyatspi.STATE_FOCUSABLE),
+          f"{language}: house 7 is a button and no Tab stop while empty: "
+          f"{[(o.name, o.getRoleName()) for o in houses]}")
+    cave_and_viewer(language, app, main)
     # Every window the menu bar opens, read, then closed with Escape.
     entries = menu_bar_entries(main)
-    for index in (1, 2, 6, 7, 8, 10, 11):  # viewer, document, settings, help, info, by hand, journal
+    for index in (1, 2, 6, 7, 8, 10, 11):  # viewer, document, settings, help, info, chart menu (by hand), journal
         # Keys go to the active window: the main window comes back after each one closes.
         poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window")
         before = windows(app)
@@ -204,9 +304,21 @@ def names_in_every_window(language):
         if not check(letter, f"{what}: no Alt+letter"):
             continue
         key(letter)
+        if index == 10:
+            # The chart menu: its first entry, cast by hand.
+            time.sleep(0.3)
+            key("Return")
         window = poll(lambda: new_window(app, before), f"{what}: a window")
         time.sleep(0.2)
         names_of(window, what)
+        check(window.getRole() in WINDOW_ROLES, f"{what}: the window is a {window.getRoleName()}")
+        if index == 10:  # cast by hand: each row says its value as a value
+            rows = [o for o in walk(window) if o.getRole() == pyatspi.ROLE_SPIN_BUTTON]
+            check(len(rows) == 16, f"{what}: {len(rows)} rows with a value")
+            if rows:
+                check(rows[0].queryValue().currentValue == 0, f"{what}: an empty row's value")
+        if index == 1:  # the viewer's all figures: each a stop, named in full
+            all_figures(language, app, window)
         key("Escape")
         poll(lambda: gone(app, window), f"{what}: Escape closes it")
     key("ctrl+q")
@@ -215,10 +327,7 @@ def names_in_every_window(language):
 
 def keyboard_only_run():
     process, app, main = start("engl")
-    # The reading buttons top to bottom (the captioned ones): the dragon's, then the situation.
-    buttons = [o for o in walk(main) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON and showing(o)
-               and (binding(o) or "").startswith("alt+")]
-    buttons.sort(key=lambda b: b.queryComponent().getExtents(0).y)
+    buttons = reading_buttons(main)
     # What a screen reader is told while the chart is revealed: each house as it completes.
     announced = []
 
@@ -244,12 +353,35 @@ def keyboard_only_run():
     print(f"house 7: {house7.name}\n  {house7.description[:160]}...", flush=True)
     check(house7.name.startswith("House 7, Libra: "), f"house 7 is called {house7.name}")
     check(len(house7.description) > 20, "house 7's text is its description")
+    # Space swaps text and figure, and says so.
+    text7 = house7.description
+    key("space")
+    expect(lambda: fresh(house7).description != text7, "Space on house 7 is heard")
+    key("space")
+    expect(lambda: fresh(house7).description == text7, "Space again brings house 7's text")
+
+    # Ctrl+P asks for the question as Ctrl+S does. The document window waiting behind the
+    # question is not yet on the screen, nor on the bus as a window showing there.
+    before = windows(app)
+    key("ctrl+p")
+    question = poll(lambda: new_window(app, before), "Ctrl+P: a window")
+    check(question.getRole() == pyatspi.ROLE_DIALOG, f"Ctrl+P asks first: {question.getRoleName()}")
+    shown = [(w.getRoleName(), w.name) for w in windows(app) if showing(w)]
+    check(len(shown) == 2, f"only the main window and the question are showing: {shown}")
+    subprocess.run(["xdotool", "type", "--delay", "10", "Keys only"], check=True)
+    key("Return")
+    poll(lambda: gone(app, question), "the question answered")
+    document = poll(lambda: new_window(app, before), "the document window")
+    key("Escape")
+    poll(lambda: gone(app, document), "Escape closes the document window")
+    poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window again")
 
     # The analysis from the menu bar, a house chosen with the arrows.
     entries = menu_bar_entries(main)
     before = windows(app)
     key(binding(entries[4]))
     analysis = poll(lambda: new_window(app, before), "the analysis window")
+    check(analysis.getRole() in WINDOW_ROLES, f"the analysis is a {analysis.getRoleName()}")
     combo = poll(lambda: next(o for o in walk(analysis) if o.getRole() == pyatspi.ROLE_COMBO_BOX),
                  "the house choice")
     for _ in range(8):
@@ -259,6 +391,24 @@ def keyboard_only_run():
         time.sleep(0.1)
     check(fresh(combo).getState().contains(pyatspi.STATE_FOCUSED), "Tab reaches the house choice")
     key("Down")
+    # The verdict for the house chosen is heard.
+    told = expect(lambda: fresh(combo).description, "the analysis heard as a house is chosen")
+    if told:
+        spoken("analysis, house 1 chosen", fresh(combo))
+    # The shield is a stop for Tab; the arrows go through its figures, each said.
+    for _ in range(6):
+        f = focused(app)
+        if f is not None and f.getRole() == pyatspi.ROLE_IMAGE:
+            break
+        key("Tab")
+        time.sleep(0.1)
+    shield = focused(app)
+    if check(shield is not None and shield.getRole() == pyatspi.ROLE_IMAGE, "Tab reaches the shield"):
+        first = fresh(shield).description
+        key("Right")
+        expect(lambda: fresh(shield).description not in ("", first),
+               f"the arrows go to the shield's next figure (from {first})")
+        spoken("shield, Right", fresh(shield))
     report = next(o for o in walk(analysis) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON)
     before = windows(app)
     key(binding(report))
@@ -276,15 +426,69 @@ def keyboard_only_run():
     key("Return")
     poll(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0, "the report saved")
     poll(lambda: gone(app, dialog), "the save dialog closed")
-    # Escape closes the document window; the analysis comes forward again and closes too.
+    # Escape closes the document window; the analysis it came from comes back, and closes too.
     key("Escape")
     poll(lambda: gone(app, document), "Escape closes the document window")
-    key(binding(entries[4]))
-    poll(lambda: fresh(analysis).getState().contains(pyatspi.STATE_ACTIVE), "the analysis again")
+    if not expect(lambda: fresh(analysis).getState().contains(pyatspi.STATE_ACTIVE),
+                  "the report closed, the analysis is active again", 10):
+        key(binding(entries[4]))
+        poll(lambda: fresh(analysis).getState().contains(pyatspi.STATE_ACTIVE), "the analysis")
     key("Escape")
     poll(lambda: gone(app, analysis), "Escape closes the analysis")
+    poll(lambda: fresh(main).getState().contains(pyatspi.STATE_ACTIVE), "the main window again")
+    journal_by_keys(app, main)
     key("ctrl+q")
     check(process.wait(timeout=20) == 0, "Exit ends the program")
+
+
+def journal_by_keys(app, main):
+    """Each row says its date, reading, question and judge; the pane of the entry has a name;
+    Tab leaves the note, and a saved note is confirmed where a screen reader hears it."""
+    before = windows(app)
+    key(binding(menu_bar_entries(main)[11]))
+    journal = poll(lambda: new_window(app, before), "the journal")
+    def current_row():
+        # A screen reader reads the list's current cell (its active descendant).
+        f = focused(app)
+        if f is None or f.getRole() not in (pyatspi.ROLE_TREE_TABLE, pyatspi.ROLE_TABLE,
+                                            pyatspi.ROLE_TREE, pyatspi.ROLE_LIST):
+            return None
+        for cell in walk(f):
+            state = cell.getState()
+            if cell is not f and cell.getRole() != pyatspi.ROLE_COLUMN_HEADER and \
+                    (state.contains(pyatspi.STATE_FOCUSED) or state.contains(pyatspi.STATE_SELECTED)):
+                return cell
+        return None
+    row = expect(current_row, "a journal row focused")
+    if row is not None:
+        spoken("journal row", row)
+        check("Keys only" in row.name and "My situation" in row.name
+              and row.name.count(", ") >= 3, f"the journal row says it all: {row.name}")
+    texts = [o for o in walk(journal) if o.getRole() == pyatspi.ROLE_TEXT and showing(o)]
+    check(all(o.name for o in texts), f"the journal's texts have names: {[o.name for o in texts]}")
+    note = next((o for o in texts if o.name.startswith("Note")), None)
+    for _ in range(8):
+        f = focused(app)
+        if f is not None and note is not None and f.path == note.path:
+            break
+        key("Tab")
+        time.sleep(0.1)
+    if check(note is not None and focused(app) is not None and focused(app).path == note.path,
+             "Tab reaches the note"):
+        subprocess.run(["xdotool", "type", "--delay", "10", "seen"], check=True)
+        key("Tab")
+        expect(lambda: focused(app) is not None and focused(app).path != note.path,
+               "Tab leaves the note")
+        check("\t" not in fresh(note).queryText().getText(0, -1), "no tab in the note")
+        save = next(o for o in walk(journal) if o.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                    and o.name == "Save note")
+        key(binding(save))
+        told = expect(lambda: (lambda f: f if f is not None and "saved" in f.description
+                               else None)(focused(app)), "the saved note is heard")
+        if told:
+            spoken("note saved", told)
+    key("Escape")
+    poll(lambda: gone(app, journal), "Escape closes the journal")
 
 
 def main():

@@ -104,6 +104,16 @@ QSet<QString> placeholders(const QString& text)
     return found;
 }
 
+// A section of the composed analysis by its key ("perfection", "court" ...).
+const analysistext::Section& sectionOf(const QVector<analysistext::Section>& sections,
+                                       const QString& key)
+{
+    static const analysistext::Section none;
+    for (const auto& s : sections)
+        if (s.key == key) return s;
+    return none;
+}
+
 void feedMothers(const Mothers& mothers)
 {
     std::deque<double> draws;
@@ -407,23 +417,26 @@ private slots:
         QFETCH(QString, judgeTitle);
         const HouseCodes codes = chartOf({1122, 1111, 2211, 1122}); // Abano's example
         const auto sections = analysistext::compose(codes, analyse(codes, 7), language);
-        QCOMPARE(sections.size(), 5);
+        // Perfection, significators, company, aspects, court, reconciler, fortune, way.
+        QCOMPARE(sections.size(), 8);
         const QString all = analysistext::plainText(sections, language);
         QVERIFY2(!all.contains(QRegularExpression("%\\d")), qPrintable(all));
         // The mutation sentence names both significators.
-        QVERIFY(sections[0].paragraphs.size() >= 3);
-        QVERIFY(sections[0].paragraphs[1].contains(querent));
-        QVERIFY(sections[0].paragraphs[1].contains(quesited));
-        QVERIFY(sections[0].paragraphs[1].contains("4"));
-        QVERIFY(sections[0].paragraphs[1].contains("3"));
+        const auto& perfection = sectionOf(sections, "perfection");
+        QVERIFY(perfection.paragraphs.size() >= 3);
+        QVERIFY(perfection.paragraphs[1].contains(querent));
+        QVERIFY(perfection.paragraphs[1].contains(quesited));
+        QVERIFY(perfection.paragraphs[1].contains("4"));
+        QVERIFY(perfection.paragraphs[1].contains("3"));
         // The way of the point names the judge as the program does.
-        QVERIFY(sections[4].paragraphs[0].contains(judgeTitle + " ("));
+        QVERIFY(sectionOf(sections, "way").paragraphs[0].contains(judgeTitle + " ("));
         // Without a choice the perfection part asks for one; nothing else changes.
         const auto unchosen = analysistext::compose(codes, analyse(codes, 0), language);
-        QCOMPARE(unchosen[0].paragraphs,
+        QCOMPARE(sectionOf(unchosen, "perfection").paragraphs,
                  QStringList{analysistext::AnalysisTexts::of(language).get("no choice")});
-        QCOMPARE(unchosen[1].paragraphs, sections[1].paragraphs);
-        QCOMPARE(unchosen[3].paragraphs, sections[3].paragraphs);
+        QCOMPARE(sectionOf(unchosen, "court").paragraphs, sectionOf(sections, "court").paragraphs);
+        QCOMPARE(sectionOf(unchosen, "fortune").paragraphs,
+                 sectionOf(sections, "fortune").paragraphs);
     }
 
     void courtSentencesFollowTheRule_data()
@@ -466,16 +479,17 @@ private slots:
         const auto& t = analysistext::AnalysisTexts::of(language);
         const HouseCodes codes = chartOf(mothers);
         const auto sections = analysistext::compose(codes, analyse(codes, 7), language);
-        const QStringList court = sections[1].paragraphs;
+        const QStringList court = sectionOf(sections, "court").paragraphs;
         QCOMPARE(court.size(), keys.first() == "verdict good unfavourable" ? 3 : 4);
         const FigureCode judge = codes[14];
         const QString judgeName = FigureTable::name(judge, language);
         QCOMPARE(court[2], t.get(keys[0]).arg(judgeName));
         if (keys[1] == "judge unclear") {
             QCOMPARE(court[3], t.get("judge unclear"));
-            QVERIFY(!sections[2].paragraphs.contains(t.get("reconciler clear")));
+            QVERIFY(!sectionOf(sections, "reconciler").paragraphs.contains(t.get("reconciler clear")));
         } else {
-            QCOMPARE(sections[2].paragraphs, QStringList{t.get("reconciler clear")});
+            QCOMPARE(sectionOf(sections, "reconciler").paragraphs,
+                     QStringList{t.get("reconciler clear")});
         }
     }
 
@@ -495,7 +509,8 @@ private slots:
         const HouseCodes codes = chartOf({1111, 1112, 2111, 1221});
         const auto sections = analysistext::compose(codes, analyse(codes, 3), language);
         const QString puer = FigureTable::name(1121, language);
-        QCOMPARE(sections[0].paragraphs[1], t.get("translation between").arg(puer, "2", "3"));
+        QCOMPARE(sectionOf(sections, "perfection").paragraphs[1],
+                 t.get("translation between").arg(puer, "2", "3"));
     }
 
     void germanSentencesNameFiguresAsTheShieldDoes()

@@ -10,15 +10,17 @@
 set -u
 program=$1
 failures=0
-out=$(mktemp) err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
+out=$(mktemp) err=$(mktemp) config=$(mktemp -d)
+trap 'rm -rf "$out" "$err" "$config"' EXIT
 
 # run STATUS PATTERN ARGUMENTS...: status 0 wants PATTERN on stdout and nothing on stderr, any
 # other status wants PATTERN on stderr and nothing on stdout.
 run() {
     local status=$1 pattern=$2
     shift 2
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$program" "$@" >"$out" 2>"$err"
+    # Settings of its own: help and messages speak the language of the settings (English here).
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_CONFIG_HOME="$config" timeout 20 \
+        "$program" "$@" >"$out" 2>"$err"
     local got=$? said=$out quiet=$err
     [ "$status" != 0 ] && said=$err quiet=$out
     if [ "$got" != "$status" ] || ! grep -qE -- "$pattern" "$said" || [ -s "$quiet" ]; then

@@ -3,6 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "analysiswindow.h"
+#include "chartcode.h"
+#include "chartcodeactions.h"
+#include "journalexport.h"
+#include "journalfilterbar.h"
+#include "journalstatswindow.h"
 #include "cavewindow.h"
 #include "contentset.h"
 #include "documentwindow.h"
@@ -21,6 +26,11 @@
 #include "testprogram.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -417,7 +427,9 @@ private slots:
         QCOMPARE(sqlite3_exec(other, "begin exclusive", nullptr, nullptr, nullptr), SQLITE_OK);
         journal.setBusyTimeout(1);
 
-        const qint64 first = testsupport::app().program.journal().chartRevealed({at(1), "engl", 1, kExample});
+        ChartRevealed chart{at(1), "engl", 1, kExample};
+        chart.placement = "fourth-book"; // kept while it waits, and through the waiting file
+        const qint64 first = testsupport::app().program.journal().chartRevealed(chart);
         const qint64 second = testsupport::app().program.journal().caveAnswered({at(2), "engl", 5, 3});
         QVERIFY(first < 0 && second < 0 && first != second);
         testsupport::app().program.journal().questionGiven(first, "Rain?");
@@ -433,6 +445,7 @@ private slots:
             QCOMPARE(list.size(), 2);
             QCOMPARE(list[1].kind, JournalEntry::Kind::Chart); // oldest last
             QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
+            QCOMPARE(list[1].placement, QString("fourth-book"));
             QCOMPARE(list[0].caveNumber, 5);
             // A question given after the retry wrote the entry reaches it too.
             testsupport::app().program.journal().questionGiven(second, "Sun?");
@@ -453,6 +466,7 @@ private slots:
             QCOMPARE(list.size(), 2);
             QCOMPARE(list[1].kind, JournalEntry::Kind::Chart);
             QCOMPARE(list[1].question, std::optional<QString>("Rain?"));
+            QCOMPARE(list[1].placement, QString("fourth-book"));
             QCOMPARE(list[0].caveNumber, 5);
         }
         sqlite3_close(other);
@@ -915,15 +929,11 @@ private slots:
         QTest::addColumn<bool>("cave");
         QTest::addColumn<QString>("note");
         QTest::addColumn<QStringList>("head"); // from the question line on
-        QTest::newRow("chart") << false << "It rained.\n"
-                               << QStringList{"Rain? (" + shortDate("engl", QDate(2021, 11, 7)) + ")",
-                                              "It rained.", "", ""};
+        const QString question = "Rain? (" + shortDate("engl", QDate(2021, 11, 7)) + ")";
+        QTest::newRow("chart") << false << "It rained.\n" << QStringList{question, "It rained."};
         QTest::newRow("cave") << true << "It rained."
-                              << QStringList{"Rain? (" + shortDate("engl", QDate(2021, 11, 7)) + ")",
-                                             "It rained.", "", " * "};
-        QTest::newRow("no note, no line") << false << "  "
-                                          << QStringList{"Rain? (" + shortDate("engl", QDate(2021, 11, 7)) + ")",
-                                                         "", "", "1. House: Aries (First mother)"};
+                              << QStringList{question, "It rained.", "", " * "};
+        QTest::newRow("no note, no line") << true << "  " << QStringList{question, "", " * "};
     }
     void reportCarriesTheNote()
     {
@@ -1012,7 +1022,10 @@ private slots:
         bool answer = false;
         testsupport::app().dialogs.confirmation = [&](const QString& question) {
             ++asked;
-            if (question != "Delete this entry from the journal?") qFatal("wrong question");
+            // The question names the entry: its date, reading, question and judge.
+            if (!question.startsWith("Delete this entry from the journal?\n\n") ||
+                !question.contains(", no question, "))
+                qFatal("wrong question: %s", qPrintable(question));
             return answer;
         };
         {
@@ -1238,6 +1251,154 @@ private slots:
         document->box()->document()->setModified(false);
         document->close();
         QVERIFY(programJournal().entry(id));
+    }
+
+    // --- codes and the follow-up ---
+
+    // The worked example by its code: the main window shows it revealed, with its code, which
+    // copies; the journal keeps it marked as entered by code. A wrong code says what is wrong
+    // and leaves the window as it was.
+    void chartOpensByCode()
+    {
+        useFreshProgramJournal();
+        auto w = mainWindow("engl");
+        QLabel* label = chartcodeactions::codeLabel(*w);
+        QVERIFY(label && label->isHidden());
+        QVERIFY(!chartcodeactions::copyAction(*w)->isEnabled());
+        const QString wrong = chartcodeactions::openCode(*w, "1211-2112-1222", ReadingMode::Business);
+        QVERIFY2(wrong.contains("3 groups"), qPrintable(wrong));
+        QVERIFY(!w->board().textsShown());
+        QCOMPARE(programJournal().count(), 0);
+
+        QCOMPARE(chartcodeactions::openCode(*w, " 1211-2112-1222-2121\n", ReadingMode::Business),
+                 QString());
+        QVERIFY(w->board().textsShown());
+        QVERIFY(w->houseCodes() == kExample);
+        QCOMPARE(w->lastMode(), ReadingMode::Business);
+        QCOMPARE(label->text(), QString("1211-2112-1222-2121"));
+        QVERIFY(!label->isHidden());
+        QCOMPARE(label->accessibleName(), QString("Chart code: 1211-2112-1222-2121"));
+        chartcodeactions::copyAction(*w)->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("1211-2112-1222-2121"));
+        QCOMPARE(chartcodeactions::openAction(*w)->shortcut(), QKeySequence("Ctrl+Shift+O"));
+
+        QCOMPARE(programJournal().count(), 1);
+        const JournalEntry e = *programJournal().entry(programJournal().ids().first());
+        QVERIFY(e.byCode);
+        QVERIFY(!e.byHand);
+        QVERIFY(e.codes == kExample);
+        JournalWindow journal(testsupport::app().program);
+        QCOMPARE(journal.cellText(0, 1), QString("Environment and career, entered by code"));
+        QCOMPARE(journal.cellText(0, 4), QString("1211-2112-1222-2121"));
+        QVERIFY(journal.chartView()->toPlainText().contains("Chart code: 1211-2112-1222-2121"));
+        w->newQuestion();
+        QVERIFY(label->isHidden());
+        QVERIFY(!chartcodeactions::copyAction(*w)->isEnabled());
+    }
+
+    // The search and the filters of the window's bar narrow the list; Show chart brings an
+    // entry's chart back into the main window without a second entry; the outcome goes with
+    // the entry.
+    void filtersShowChartAndOutcome()
+    {
+        useFreshProgramJournal();
+        testsupport::setLanguage("engl");
+        ReadingRecorder& recorder = testsupport::app().program.journal();
+        const qint64 rain = recorder.chartRevealed({at(2), "engl", 0, kExample});
+        recorder.questionGiven(rain, "Will it rain?");
+        const std::array<FigureCode, 15> other =
+            chartcode::houses(chartcode::parse("2222-1111-1212-2121").mothers);
+        const qint64 hand = recorder.chartRevealed({at(5), "engl", 2, other, true});
+        recorder.questionGiven(hand, "The move?");
+        recorder.caveAnswered({at(7), "engl", 7, 2});
+        auto main = mainWindow("engl");
+        testsupport::app().program.setMainWindow(main.get());
+
+        JournalWindow w(testsupport::app().program);
+        QCOMPARE(w.rowCount(), 3);
+        JournalFilterBar* bar = w.filterBar();
+        bar->searchField()->setText("RAIN");
+        QCOMPARE(w.rowCount(), 1);
+        QCOMPARE(w.shown()->id, rain);
+        bar->searchField()->clear();
+        bar->originField()->setCurrentIndex(2); // by hand
+        QCOMPARE(w.rowCount(), 1);
+        QCOMPARE(w.shown()->id, hand);
+        bar->originField()->setCurrentIndex(0);
+        bar->readingField()->setCurrentIndex(5); // the cave
+        QCOMPARE(w.rowCount(), 1);
+        QVERIFY(!w.showChart()); // a cave's answer has no chart
+        bar->readingField()->setCurrentIndex(0);
+        bar->fromField()->setDate(QDate(2026, 3, 3));
+        bar->toField()->setDate(QDate(2026, 3, 6));
+        QCOMPARE(w.rowCount(), 1);
+        bar->fromField()->setDate(bar->fromField()->minimumDate());
+        bar->toField()->setDate(bar->toField()->minimumDate());
+        QVERIFY(!bar->houseField()->isEnabled());
+        bar->figureField()->setCurrentIndex(bar->figureField()->findData(int(kExample[0])));
+        QVERIFY(bar->houseField()->isEnabled());
+        bar->houseField()->setCurrentIndex(bar->houseField()->findData(1));
+        QCOMPARE(w.rowCount(), 1);
+        QCOMPARE(w.shown()->id, rain);
+        // Every field of the bar has a name a screen reader says.
+        for (QWidget* field : bar->findChildren<QWidget*>())
+            if (field->focusPolicy() != Qt::NoFocus && field->isVisible())
+                QVERIFY2(!field->accessibleName().isEmpty(), qPrintable(field->objectName()));
+
+        QVERIFY(w.showChart());
+        QVERIFY(main->board().textsShown());
+        QVERIFY(main->houseCodes() == kExample);
+        QCOMPARE(programJournal().count(), 3); // shown again, not recorded again
+
+        QVERIFY(w.setOutcome(JournalEntry::Outcome::CameTrue, QDate(2026, 3, 20)));
+        QCOMPARE(programJournal().entry(rain)->outcome, JournalEntry::Outcome::CameTrue);
+        QCOMPARE(programJournal().entry(rain)->outcomeDate, QDate(2026, 3, 20));
+        QCOMPARE(w.outcomeField()->currentIndex(), 1);
+        QVERIFY(w.outcomeDateField()->isEnabled());
+        QVERIFY(w.chartView()->toPlainText().contains("Outcome: came true"));
+        QVERIFY(w.setOutcome(JournalEntry::Outcome::None, QDate()));
+        QVERIFY(!w.outcomeDateField()->isEnabled());
+        testsupport::app().program.setMainWindow(nullptr);
+    }
+
+    // The statistics window over the filtered entries, and the two exports of them.
+    void statisticsAndExports()
+    {
+        useFreshProgramJournal();
+        testsupport::setLanguage("engl");
+        ReadingRecorder& recorder = testsupport::app().program.journal();
+        for (int i = 0; i < 4; ++i)
+            recorder.chartRevealed({at(2 + i), "engl", i % 3, kExample});
+        const qint64 asked = programJournal().ids().first();
+        recorder.questionGiven(asked, "=cmd|' /C calc'!A0");
+        programJournal().setNote(asked, "it \"rained\", a lot");
+        programJournal().setOutcome(asked, JournalEntry::Outcome::CameTrue, QDate(2026, 3, 9));
+        JournalWindow w(testsupport::app().program);
+        w.filterBar()->readingField()->setCurrentIndex(2); // my situation: two of them
+        QCOMPARE(w.filteredEntries().size(), 2);
+
+        JournalStatsWindow stats(w.filteredEntries(), "engl");
+        QVERIFY(stats.figureSummary().contains(FigureTable::name(1212, "engl") + " 2")); // judge
+        QVERIFY(stats.findChild<QLabel*>("chiSquare")->text().contains("too few"));
+        QVERIFY(stats.outcomeSummary().contains("came true"));
+        stats.showHouse(1);
+        QVERIFY(stats.figureSummary().contains(FigureTable::name(1211, "engl") + " 2"));
+
+        const QString csv = dir_.filePath("entries.csv");
+        QCOMPARE(journalexport::writeCsv(csv, w.filteredEntries(), "engl"), QString());
+        const QString table = QString::fromUtf8(contentOf(csv));
+        QVERIFY(table.contains("Date,Reading,Question,Code,Placement,Judge,Outcome"));
+        QVERIFY2(table.contains(",'=cmd|' /C calc'!A0,"), qPrintable(table));
+        QVERIFY(table.contains("\"it \"\"rained\"\", a lot\""));
+        QCOMPARE(table.count("\r\n"), 3);
+
+        const QString pdf = dir_.filePath("entries.pdf");
+        QCOMPARE(journalexport::writePdf(pdf, w.filteredEntries(), "engl",
+                                         testsupport::app().program.database(),
+                                         testsupport::app().program.settings()), QString());
+        QVERIFY(contentOf(pdf).startsWith("%PDF"));
+        // A folder that is not there: the reason, nothing written.
+        QVERIFY(!journalexport::writeCsv(dir_.filePath("none/x.csv"), {}, "engl").isEmpty());
     }
 
     void emptyJournal()

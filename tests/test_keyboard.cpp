@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "accessibility.h"
 #include "analysiswindow.h"
 #include "figuretable.h"
 #include "focusring.h"
@@ -11,6 +12,7 @@
 #include "allfigureswindow.h"
 #include "mainwindow.h"
 #include "handcastwindow.h"
+#include "handlinefield.h"
 #include "journalwindow.h"
 #include "contactwindow.h"
 #include "languagelayer.h"
@@ -32,6 +34,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+#include <QGroupBox>
 #include <QStyleOption>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -83,6 +88,11 @@ void checkWindow(QWidget* window)
     checkGroup(top, where);
 }
 
+QAccessibleInterface* face(QObject* o)
+{
+    return QAccessible::queryAccessibleInterface(o);
+}
+
 } // namespace
 
 class TestKeyboard : public QObject
@@ -111,6 +121,7 @@ class TestKeyboard : public QObject
 private slots:
     void initTestCase()
     {
+        accessibility::install();
         testsupport::useTemporaryProgram(folder_);
         for (const char* language : {"engl", "germ", "hrv"})
             QVERIFY(!testsupport::buildDatabase(folder_.path(), language).isEmpty());
@@ -180,8 +191,10 @@ private slots:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("contact") << 0 << QStringList{"Label1(0)", "Image2", "Label1(1)", "Image3"};
         QTest::newRow("analysis") << 1
-                                  << QStringList{"AnalysisHouseChoice", "AnalysisText",
-                                                 "AnalysisPicture", "AnalysisReport"};
+                                  << QStringList{"AnalysisHouseChoice", "AnalysisTopicChoice",
+                                                 "AnalysisShield", "AnalysisText",
+                                                 "AnalysisPicture", "AnalysisFludd",
+                                                 "AnalysisReport"};
         QTest::newRow("settings") << 2 << QStringList{"SldRot",   "SldGrün",       "SldBlau",
                                                       "VScroll1", "Command1",      "defaultColour",
                                                       "cmdEnde"};
@@ -319,14 +332,197 @@ private slots:
         auto w = open("engl");
         w->show();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        const QStringList order{"Image1",     "Image3",      "Image4",      "Image2",
-                                "Command1",   "Command3(0)", "Command3(1)", "Command3(2)",
-                                "Label16(1)", "Label16(2)"};
+        // The picture buttons above the reading buttons; the empty houses are no stops (nor
+        // the empty judge, whose focus ring would lie over the reading buttons).
+        const QStringList order{"Image1",      "Image3",      "Image4",
+                                "Image2",      "Command1",    "Command3(0)",
+                                "Command3(1)", "Command3(2)", "Image1"};
         w->findChild<QWidget*>(order[0])->setFocus();
         for (const QString& name : order.mid(1)) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget()->objectName(), name);
         }
+        // After a new question the keyboard is back on the first reading button.
+        reveal(*w);
+        QCOMPARE(QApplication::focusWidget(), w->houseArea(1));
+        w->newQuestion();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("Command1"));
+        QCOMPARE(w->houseArea(1)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Each picture button has a letter of its own beside the menu bar's and the buttons'.
+    void pictureButtonsHaveLetters()
+    {
+        auto w = open("engl");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QSet<QChar> taken;
+        for (QAction* a : w->menuBar()->actions())
+            if (!a->text().isEmpty()) taken.insert(mnemonics::of(a->text()));
+        for (QPushButton* b : w->findChildren<QPushButton*>())
+            taken.insert(mnemonics::of(b->text()));
+        for (int i = 1; i <= 4; ++i) {
+            auto* image = w->findChild<QAbstractButton*>(QStringLiteral("Image%1").arg(i));
+            const QString key = image->shortcut().toString();
+            QVERIFY2(key.startsWith("Alt+") && key.size() == 5, qPrintable(key));
+            const QChar letter = key.back().toLower();
+            QVERIFY2(!taken.contains(letter), qPrintable(key));
+            taken.insert(letter);
+            QSignalSpy clicked(image, &QAbstractButton::clicked);
+            QTest::keyClick(w.get(), letter.toLatin1(), Qt::AltModifier);
+            QTRY_COMPARE(clicked.size(), 1); // a shortcut's click comes a moment later
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != w.get() && top->isVisible()) top->close();
+            QApplication::processEvents();
+        }
+    }
+
+    // Windows are frames, on the bus as showing only while they are; drawn controls say
+    // their roles.
+    void windowsAndControlsSayWhatTheyAre_data()
+    {
+        QTest::addColumn<int>("window");
+        const char* names[] = {"contact", "analysis", "settings", "cast by hand", "figures"};
+        for (int i = 0; i < 5; ++i)
+            QTest::newRow(names[i]) << i;
+    }
+    void windowsAndControlsSayWhatTheyAre()
+    {
+        QFETCH(int, window);
+        auto main = open("engl");
+        Program& p = testsupport::app().program;
+        const std::function<QWidget*()> make[] = {
+            [&] { return p.contactWindow(); },
+            [&] { return p.openAnalysis(analysis::HouseCodes{}); },
+            [&] { return p.settingsWindow(); },
+            [&] { return p.handCastWindow(); },
+            [&] { return p.allFiguresWindow(); }};
+        QPointer<QWidget> w = make[window]();
+        w->hide();
+        QCOMPARE(face(w)->role(), QAccessible::Window);
+        QVERIFY(face(w)->state().invisible);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(!face(w)->state().invisible);
+        QVERIFY(!face(w)->text(QAccessible::Name).isEmpty());
+        w->close();
+    }
+
+    void housesAreButtons()
+    {
+        auto w = open("engl");
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QAccessibleInterface* house = face(w->houseArea(7));
+        QCOMPARE(house->role(), QAccessible::Button);
+        QVERIFY(!house->state().focusable);
+        reveal(*w);
+        house = face(w->houseArea(7));
+        QVERIFY(house->state().focusable);
+        // Pressed, it swaps text and figure as Space does, and says which one shows.
+        w->houseArea(7)->setFocus();
+        QVERIFY(w->board().textVisible(7));
+        QVERIFY(house->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
+        house->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(!w->board().textVisible(7));
+        QCOMPARE(house->text(QAccessible::Description),
+                 QString("The figure is shown; Space brings the text back."));
+        QTest::keyClick(w->houseArea(7), Qt::Key_Space);
+        QVERIFY(w->board().textVisible(7));
+        QCOMPARE(house->text(QAccessible::Description), w->houseText(7)->toPlainText());
+    }
+
+    void valuesAreSaidAsValues()
+    {
+        auto main = open("engl");
+        Program& p = testsupport::app().program;
+        HandCastWindow* hand = p.handCastWindow();
+        HandLineField* line = hand->line(0);
+        QAccessibleValueInterface* value = face(line)->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toInt(), 0);
+        line->setRowMode(false);
+        for (int dot = 1; dot <= 3; ++dot) {
+            QTest::keyClick(line, Qt::Key_Space);
+            QCOMPARE(value->currentValue().toInt(), dot);
+        }
+        line->setRowMode(true);
+        QCOMPARE(value->currentValue().toInt(), 1); // three dots: one point
+        hand->close();
+
+        // The colour sliders say the amount of their colour: full at the top.
+        QWidget* settings = p.settingsWindow();
+        auto* red = settings->findChild<QSlider*>("SldRot");
+        QAccessibleValueInterface* amount = face(red)->valueInterface();
+        QVERIFY(amount);
+        for (int at : {0, 55, 255}) {
+            red->setValue(at);
+            QCOMPARE(amount->currentValue().toInt(), 255 - at);
+        }
+        amount->setCurrentValue(200);
+        QCOMPARE(red->value(), 55);
+        settings->close();
+    }
+
+    void allFiguresAreStopsNamedInFull()
+    {
+        auto main = open("engl");
+        QWidget* figures = testsupport::app().program.allFiguresWindow();
+        QStringList names;
+        for (QGroupBox* frame : figures->findChildren<QGroupBox*>()) {
+            QVERIFY(frame->focusPolicy() & Qt::TabFocus);
+            names << frame->accessibleName();
+        }
+        QCOMPARE(names.size(), 16);
+        for (const char* name : {"Fortuna maior, Greater Fortune", "Amissio, Loss",
+                                 "Acquisitio, Acquisition", "Cauda draconis, Dragon's Tail"})
+            QVERIFY2(names.contains(name), qPrintable(names.join(" | ")));
+        figures->close();
+    }
+
+    // The move button keeps the keyboard through the figure's reveal, and says the figure.
+    void viewerKeepsTheFocusAndSaysTheFigure()
+    {
+        auto main = open("engl");
+        FigureViewer* v = testsupport::app().program.viewer();
+        v->show();
+        QVERIFY(QTest::qWaitForWindowActive(v));
+        auto finish = [v] {
+            for (int i = 0; i < 100 && v->revealTimer().isActive(); ++i)
+                v->revealTick();
+        };
+        finish();
+        auto* next = v->findChild<QToolButton*>("Next");
+        next->setFocus();
+        for (int step = 0; step < 2; ++step) {
+            QTest::keyClick(next, Qt::Key_Space);
+            QVERIFY(v->reveal().navigatorLocked());
+            QCOMPARE(QApplication::focusWidget(), next);
+            QVERIFY(!v->findChild<QToolButton*>("Last")->isEnabled());
+            finish();
+            QCOMPARE(QApplication::focusWidget(), next);
+            QCOMPARE(next->accessibleDescription(), v->reveal().label());
+            QVERIFY(v->findChild<QToolButton*>("Last")->isEnabled());
+        }
+        QCOMPARE(v->rows().position(), 2);
+        v->close();
+    }
+
+    void caveFocusesItsAnswer()
+    {
+        auto main = open("engl");
+        CaveWindow* cave = testsupport::app().program.cave();
+        cave->show();
+        QVERIFY(QTest::qWaitForWindowActive(cave));
+        QVERIFY(cave->focusWidget());
+        for (int i = 0; i < 100 && !cave->reading().opened(); ++i)
+            cave->revealTick();
+        QTextEdit* answer = cave->textBox(cave->reading().textChoice());
+        QCOMPARE(QApplication::focusWidget(), answer);
+        QCOMPARE(answer->accessibleDescription(), answer->toPlainText());
+        QVERIFY(answer->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+        cave->close();
     }
 
     void focusIsPlainlyDrawn()

@@ -4,6 +4,7 @@
 
 #include "cavereading.h"
 #include "cavereport.h"
+#include "chartcode.h"
 #include "chartreport.h"
 #include "documentfeed.h"
 #include "documentwindow.h"
@@ -250,7 +251,10 @@ private slots:
         const QStringList lines = document->text().split('\n');
         const QString date = shortDate("hrv", QDate::currentDate());
         QCOMPARE(lines.mid(0, 10),
-                 (QStringList{"", "", "Hoću li putovati? (" + date + ")", "", "",
+                 (QStringList{"", "", "Hoću li putovati? (" + date + ")",
+                              QString::fromUtf8("Šifra karte: ") +
+                                  chartcode::fromHouses(main->houseCodes()),
+                              "",
                               QString::fromUtf8("1. Kuća: Ovan (Prva majka)"), "  * ", "  * ",
                               "*  *", QString::fromUtf8("  *   (Dječak)")}));
         QCOMPARE(lines.at(10), main->houseText(1)->toPlainText()); // empty: no Croatian texts yet

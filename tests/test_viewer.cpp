@@ -770,7 +770,7 @@ private slots:
         QFETCH(int, frame);
         QFETCH(QString, caption);
         QFETCH(QList<int>, points);
-        AllFiguresWindow w;
+        AllFiguresWindow w(testsupport::app().program.settings());
         QCOMPARE(w.windowTitle(), QString("Figurae Orvinel"));
         auto* box = find<QGroupBox>(&w, QStringLiteral("Frame1(%1)").arg(frame));
         QCOMPARE(box->title(), caption);
@@ -795,7 +795,7 @@ private slots:
 
     void allFiguresKeepTheirSize()
     {
-        AllFiguresWindow w;
+        AllFiguresWindow w(testsupport::app().program.settings());
         w.show();
         const QSize design = twips::size(10695, 4995);
         QCOMPARE(w.size(), design);

@@ -70,7 +70,7 @@ QList<int> candidates(const QString& caption)
 }
 
 void applyTo(const QList<QAction*>& actions, const QList<QAbstractButton*>& buttons,
-             const QList<QLabel*>& labels)
+             const QList<QLabel*>& labels, const QList<QAbstractButton*>& pictures = {})
 {
     QStringList captions;
     for (QAction* a : actions)
@@ -79,6 +79,10 @@ void applyTo(const QList<QAction*>& actions, const QList<QAbstractButton*>& butt
         captions << b->text();
     for (QLabel* l : labels)
         captions << l->text();
+    // A picture button has no caption to show its letter: its tip gives one, last, so that
+    // the captions keep theirs.
+    for (QAbstractButton* b : pictures)
+        captions << withoutMark(b->toolTip());
     const QStringList marked = assign(captions);
     int i = 0;
     for (QAction* a : actions) {
@@ -92,6 +96,13 @@ void applyTo(const QList<QAction*>& actions, const QList<QAbstractButton*>& butt
     for (QLabel* l : labels) {
         if (l->text() != marked[i]) l->setText(marked[i]);
         ++i;
+    }
+    for (QAbstractButton* b : pictures) {
+        const QChar letter = of(marked[i++]);
+        const QKeySequence key = letter.isNull()
+                                     ? QKeySequence()
+                                     : QKeySequence(QStringLiteral("Alt+") + letter.toUpper());
+        if (b->shortcut() != key) b->setShortcut(key);
     }
 }
 
@@ -186,12 +197,18 @@ void apply(QWidget* window)
         }
     }
     QList<QAbstractButton*> buttons;
-    for (QAbstractButton* b : window->findChildren<QAbstractButton*>())
-        if (b->window() == window && !b->text().isEmpty()) buttons << b;
+    QList<QAbstractButton*> pictures;
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window) continue;
+        if (!b->text().isEmpty())
+            buttons << b;
+        else if (!b->toolTip().isEmpty() && b->icon().isNull())
+            pictures << b;
+    }
     QList<QLabel*> labels;
     for (QLabel* l : window->findChildren<QLabel*>())
         if (l->window() == window && l->buddy() && !l->text().isEmpty()) labels << l;
-    applyTo(bar, buttons, labels);
+    applyTo(bar, buttons, labels, pictures);
     for (QMenu* menu : menus)
         applyToMenu(menu);
 }

@@ -25,7 +25,8 @@ QString plain(const QString& caption);
 QStringList assign(const QStringList& captions);
 
 // Gives every button and labelled field of the window, and its menu bar's entries, a letter of
-// its own, and each menu's entries letters of their own. Captions are set again when a window's
+// its own, and each menu's entries letters of their own. A picture button (no caption, a tip)
+// gets Alt and a letter of its tip as its shortcut, after the captions have theirs. Captions are set again when a window's
 // texts are redone, so the letters follow: they are given again whenever the window is shown or
 // activated or its language changes (not before: until then the captions are as they were set).
 void keep(QWidget* window);

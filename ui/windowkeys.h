@@ -18,4 +18,8 @@ void common(QWidget* window);
 // that already has an Escape shortcut of its own keeps it.
 void secondary(QWidget* window);
 
+// When `window` closes, the keyboard goes back to `back` (if it is still there), after whatever
+// else its closing brings forward.
+void returnTo(QWidget* window, QWidget* back);
+
 } // namespace orvinel::windowkeys

@@ -4,8 +4,11 @@
 
 #include "allfigureswindow.h"
 
+#include "figuretable.h"
+#include "focusring.h"
 #include "ovalpoint.h"
 #include "placement.h"
+#include "settings.h"
 #include "twips.h"
 
 #include <QGroupBox>
@@ -53,7 +56,8 @@ void paintBackground(QWidget* w)
 
 } // namespace
 
-AllFiguresWindow::AllFiguresWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+AllFiguresWindow::AllFiguresWindow(const Settings& settings, QWidget* parent)
+    : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("frmSveFig"));
     setWindowTitle(QStringLiteral("Figurae Orvinel"));
@@ -78,6 +82,13 @@ AllFiguresWindow::AllFiguresWindow(QWidget* parent) : QWidget(parent, Qt::Window
         frame->setGeometry(twips::rect(kFrameLefts[f % 8], kFrameTops[f / 8], 1215, 2340));
         frame->setFont(captionFont);
         paintBackground(frame);
+        // Each figure a stop for the keyboard, named in full (the caption abbreviates some).
+        const auto code = FigureCode(figure.rows[0] * 1000 + figure.rows[1] * 100 +
+                                     figure.rows[2] * 10 + figure.rows[3]);
+        frame->setFocusPolicy(Qt::StrongFocus);
+        frame->setAccessibleName(
+            QStringLiteral("%1, %2").arg(FigureTable::latinName(code, LatinPlace::MainWindow),
+                                         FigureTable::name(code, settings.languageCode())));
         // Every figure at the same height, Amissio too: raised, its top point met its caption.
         const int* tops = kRowTops;
         for (int row = 0; row < 4; ++row) {
@@ -92,6 +103,7 @@ AllFiguresWindow::AllFiguresWindow(QWidget* parent) : QWidget(parent, Qt::Window
         }
     }
 
+    new FocusRing(this);
     placement::centre(this);
 }
 

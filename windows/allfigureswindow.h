@@ -9,12 +9,15 @@
 namespace orvinel
 {
 
+class Settings;
+
 // All sixteen figures at a glance, in two rows of eight frames.
 class AllFiguresWindow : public QWidget
 {
     Q_OBJECT
 public:
-    explicit AllFiguresWindow(QWidget* parent = nullptr);
+    // The figures are named in the language of the settings.
+    explicit AllFiguresWindow(const Settings& settings, QWidget* parent = nullptr);
 };
 
 

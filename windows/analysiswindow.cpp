@@ -4,6 +4,7 @@
 
 #include "analysiswindow.h"
 
+#include "analysisaccess.h"
 #include "analysistext.h"
 #include "languagelayer.h"
 #include "picturefile.h"
@@ -11,12 +12,15 @@
 #include "settings.h"
 #include "shieldwidget.h"
 
+#include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -72,9 +76,35 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, const Settings& settings, Q
     for (int h = 1; h <= 12; ++h)
         choice_->addItem(
             QStringLiteral("%1. %2").arg(h).arg(analysistext::houseMeaning(h, language_)), h);
+    // The question's topic beside the bare house: a topic chooses its house (for another
+    // person's affairs the derived one).
+    topicLabel_ = new QLabel(tr("ili tema pitanja:"), this);
+    topicLabel_->setObjectName(QStringLiteral("AnalysisTopicLabel"));
+    topicChoice_ = new QComboBox(this);
+    topicChoice_->setObjectName(QStringLiteral("AnalysisTopicChoice"));
+    topicChoice_->setAccessibleName(tr("Tema pitanja"));
+    topicLabel_->setBuddy(topicChoice_);
+    topicChoice_->addItem(tr("(bez teme)"), -1);
+    for (int i = 0; i < int(analysis::kQuestionTopics.size()); ++i)
+        topicChoice_->addItem(analysistext::topicChoice(analysis::kQuestionTopics[i], language_),
+                              i);
+    fludd_ = new QCheckBox(tr("Pomiritelj po Fluddu"), this);
+    fludd_->setObjectName(QStringLiteral("AnalysisFludd"));
+    fludd_->setToolTip(tr("Pomiritelj u svakoj karti, od Suca i prve majke, kako ga tvori Fludd"));
+    fludd_->setAccessibleName(fludd_->text());
+    fludd_->setAccessibleDescription(fludd_->toolTip());
+    // Long house meanings and topics would widen the window past small screens; the lists
+    // open as wide as they need.
+    for (QComboBox* box : {choice_, topicChoice_}) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(20);
+        box->view()->setMinimumWidth(box->view()->sizeHintForColumn(0) + 24);
+    }
     auto* row = new QHBoxLayout;
     row->addWidget(choiceLabel_);
     row->addWidget(choice_, 1);
+    row->addWidget(topicLabel_);
+    row->addWidget(topicChoice_, 1);
     layout->addLayout(row);
 
     text_ = new QTextBrowser(this);
@@ -110,14 +140,35 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, const Settings& settings, Q
     connect(save, &QShortcut::activated, this, &AnalysisWindow::savePicture);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(picture_);
+    buttons->addWidget(fludd_);
     buttons->addStretch(1);
     buttons->addWidget(report_);
     layout->addLayout(buttons);
-    // Tab follows the screen: the bottom row left to right.
+    // Tab follows the screen: the choices left to right, the text, the bottom row.
+    setTabOrder(choice_, topicChoice_);
+    setTabOrder(topicChoice_, text_);
     setTabOrder(text_, picture_);
-    setTabOrder(picture_, report_);
+    setTabOrder(picture_, fludd_);
+    setTabOrder(fludd_, report_);
 
-    connect(choice_, &QComboBox::currentIndexChanged, this, [this] { refresh(); });
+    connect(choice_, &QComboBox::currentIndexChanged, this, [this] {
+        // A house of the user's own choosing that the topic does not lead to clears the topic.
+        const auto* t = topic();
+        if (t && analysis::houseOf(*t) != chosenHouse()) {
+            const QSignalBlocker quiet(topicChoice_);
+            topicChoice_->setCurrentIndex(0);
+        }
+        refresh();
+    });
+    connect(topicChoice_, &QComboBox::currentIndexChanged, this, [this] {
+        if (const auto* t = topic()) {
+            const QSignalBlocker quiet(choice_);
+            choice_->setCurrentIndex(analysis::houseOf(*t));
+        }
+        refresh();
+    });
+    connect(fludd_, &QCheckBox::toggled, this, &AnalysisWindow::setFluddReconciler);
+    new AnalysisAccess(this);
     resize(1100, 720);
     placement::centre(this);
 }
@@ -125,6 +176,49 @@ AnalysisWindow::AnalysisWindow(UserDialogs* dialogs, const Settings& settings, Q
 void AnalysisWindow::setChart(const analysis::HouseCodes& codes)
 {
     codes_ = codes;
+    showFigures();
+    refresh();
+}
+
+void AnalysisWindow::setPlacement(analysis::HousePlacement placement)
+{
+    if (placement == options_.placement) return;
+    options_.placement = placement;
+    showFigures();
+    refresh();
+}
+
+void AnalysisWindow::setFluddReconciler(bool fludd)
+{
+    if (fludd_->isChecked() != fludd) fludd_->setChecked(fludd); // comes back here
+    if (fludd == options_.fluddReconciler) return;
+    options_.fluddReconciler = fludd;
+    refresh();
+}
+
+void AnalysisWindow::chooseTopic(int topic)
+{
+    const int index = topic >= 0 && topic < int(analysis::kQuestionTopics.size()) ? topic + 1 : 0;
+    topicChoice_->setCurrentIndex(index);
+}
+
+int AnalysisWindow::chosenTopic() const
+{
+    return topicChoice_->currentData().toInt();
+}
+
+const analysis::QuestionTopic* AnalysisWindow::topic() const
+{
+    const int i = chosenTopic();
+    return i >= 0 && i < int(analysis::kQuestionTopics.size()) ? &analysis::kQuestionTopics[i]
+                                                               : nullptr;
+}
+
+// The figures by house as the placement puts them; the witnesses and the judge are the
+// shield's in both.
+void AnalysisWindow::showFigures()
+{
+    const analysis::HouseCodes codes = analysis::placeHouses(codes_, options_.placement);
     const analysistext::AnalysisTexts& words = analysistext::AnalysisTexts::of(language_);
     const QString centre[3] = {words.get(QStringLiteral("name past")),
                                words.get(QStringLiteral("name future")),
@@ -138,7 +232,6 @@ void AnalysisWindow::setChart(const analysis::HouseCodes& codes)
         l->setToolTip(FigureTable::latinName(code, LatinPlace::MainWindow));
         l->setAccessibleName(l->text());
     }
-    refresh();
 }
 
 void AnalysisWindow::chooseHouse(int house)
@@ -155,14 +248,17 @@ void AnalysisWindow::refresh()
 {
     const int house = chosenHouse();
     Q_EMIT shown(codes_, house);
-    const auto result = analysis::analyse(codes_, house);
+    const auto result = analysis::analyse(codes_, house, options_);
     shield_->setFigureColour(settings_.figureColour());
     shield_->setChart(codes_, result, language_);
     QString html;
-    for (const auto& section : analysistext::compose(codes_, result, language_)) {
+    for (const auto& section : analysistext::compose(codes_, result, language_, topic())) {
         html += QStringLiteral("<h3>%1</h3>").arg(esc(section.title));
         for (const QString& p : section.paragraphs)
             html += QStringLiteral("<p>%1</p>").arg(esc(p));
+        // Each section ends with the work its rules come from.
+        if (!section.source.isEmpty())
+            html += QStringLiteral("<p><small><i>%1</i></small></p>").arg(esc(section.source));
     }
     text_->setHtml(html);
 }

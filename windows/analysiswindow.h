@@ -5,11 +5,13 @@
 #pragma once
 
 #include "chartanalysis.h"
+#include "questiontopics.h"
 
 #include <QWidget>
 
 #include <array>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -34,14 +36,29 @@ public:
     // The settings give the language and the figures' colour.
     AnalysisWindow(UserDialogs* dialogs, const Settings& settings, QWidget* parent = nullptr);
 
-    // Shows another chart; the chosen house stays.
+    // Shows another chart; the chosen house stays. codes are the program's house codes (the
+    // shield), as the main window and the journal keep them.
     void setChart(const analysis::HouseCodes& codes);
-    // 0 (no choice) or 1..12.
+    // 0 (no choice) or 1..12. A house the chosen topic does not lead to clears the topic.
     void chooseHouse(int house);
     int chosenHouse() const;
+    // A question topic by its index in analysis::kQuestionTopics (-1: none); it chooses its
+    // house.
+    void chooseTopic(int topic);
+    int chosenTopic() const;
+    const analysis::QuestionTopic* topic() const;
+    // The house placement the houses follow (the program's own by default) and the reconciler
+    // made as Fludd makes it (off by default; the window's own check box).
+    void setPlacement(analysis::HousePlacement placement);
+    analysis::HousePlacement placement() const { return options_.placement; }
+    void setFluddReconciler(bool fludd);
+    // Everything the analysis on show was made with, for the report of the same analysis.
+    const analysis::Options& options() const { return options_; }
 
     const analysis::HouseCodes& codes() const { return codes_; }
     QComboBox* houseChoice() const { return choice_; }
+    QComboBox* topicChoice() const { return topicChoice_; }
+    QCheckBox* fluddChoice() const { return fludd_; }
     QTextBrowser* analysisText() const { return text_; }
     QPushButton* reportButton() const { return report_; }
     QLabel* figureLabel(int house) const { return figures_[house - 1]; }
@@ -62,12 +79,17 @@ Q_SIGNALS:
 
 private:
     void refresh();
+    void showFigures();
 
     analysis::HouseCodes codes_{};
+    analysis::Options options_;
     QString language_;
     std::array<QLabel*, 15> figures_{};
     QLabel* choiceLabel_ = nullptr;
     QComboBox* choice_ = nullptr;
+    QLabel* topicLabel_ = nullptr;
+    QComboBox* topicChoice_ = nullptr;
+    QCheckBox* fludd_ = nullptr;
     QTextBrowser* text_ = nullptr;
     QPushButton* report_ = nullptr;
     QPushButton* picture_ = nullptr;

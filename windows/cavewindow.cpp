@@ -4,6 +4,7 @@
 
 #include "cavewindow.h"
 
+#include "accessibility.h"
 #include "cavereport.h"
 #include "documentwindow.h"
 #include "housereadings.h"
@@ -123,12 +124,6 @@ CaveWindow::CaveWindow(Program& program, QWidget* parent)
     backButton_->hide();
     connect(backButton_, &QPushButton::clicked, this, &QWidget::close);
 
-    // A button of the design that lies outside the window and does nothing.
-    askButton_ = new QPushButton(area_);
-    askButton_->setObjectName(QStringLiteral("Command1"));
-    askButton_->setGeometry(twips::rect(-20000, 3480, 855, 495));
-    askButton_->hide();
-
     saveAction_ = menuBar()->addAction(tr("Tiskaj"));
     saveAction_->setObjectName(QStringLiteral("mnuTisk"));
     connect(saveAction_, &QAction::triggered, this, &CaveWindow::saveClicked);
@@ -158,6 +153,13 @@ CaveWindow::CaveWindow(Program& program, QWidget* parent)
     shown->setPlainText(program_.sharedRecordset().text(CaveReading::textColumn(k)));
     drawFigure();
     shown->setAccessibleName(nameLabel_->text());
+    // Read line by line with a caret; read out whole when it appears (see openOut).
+    shown->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    shown->setTabChangesFocus(true);
+    // Until the answer is out the keyboard rests on the cave itself, which says where it is.
+    area_->setAccessibleName(windowTitle());
+    accessibility::setRole(area_, QAccessible::Pane);
+    area_->setFocus();
 
     revealTimer_.setInterval(kRevealInterval);
     connect(&revealTimer_, &QTimer::timeout, this, &CaveWindow::revealTick);
@@ -198,8 +200,12 @@ void CaveWindow::openOut()
     nameLabel_->show();
     area_->setFixedWidth(std::max(twips::toPixels(kOpenWidth), narrowWidth_));
     // The text lies beside the grid, out of a narrow window until now.
-    answerTexts_[reading_.textChoice() - 1]->show();
+    QTextEdit* answer = answerTexts_[reading_.textChoice() - 1];
+    answer->show();
     backButton_->show();
+    // The keyboard goes to the answer, and a screen reader reads it as it appears.
+    answer->setAccessibleDescription(answer->toPlainText());
+    answer->setFocus(Qt::OtherFocusReason);
     // The answer is out: the journal keeps it.
     if (ReadingRecorder* recorder = program_.recorder())
         question_.recorded(
@@ -227,8 +233,9 @@ void CaveWindow::saveClicked()
     // Each report replaces whatever the document held.
     writeCaveReport(*document, answer, date, sketch_,
                     answerTexts_[reading_.textChoice() - 1]->toPlainText());
-    // Shown again, a document window the user minimised comes back with the new report.
-    program_.openFrom(program_.mainWindow(), document);
+    // Shown again, a document window the user minimised comes back with the new report; closed,
+    // it gives the keyboard back to the cave.
+    program_.openFrom(this, document);
 }
 
 } // namespace orvinel

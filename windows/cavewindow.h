@@ -69,7 +69,6 @@ private:
     QLabel* nameLabel_ = nullptr;
     std::array<QTextEdit*, CaveReading::kTexts> answerTexts_{};
     QPushButton* backButton_ = nullptr;
-    QPushButton* askButton_ = nullptr;
     QAction* saveAction_ = nullptr;
     QAction* closeAction_ = nullptr;
 };

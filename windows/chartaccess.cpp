@@ -4,6 +4,7 @@
 
 #include "chartaccess.h"
 
+#include "accessibility.h"
 #include "figuretable.h"
 #include "focusring.h"
 #include "mainwindowtexts.h"
@@ -20,9 +21,12 @@ namespace orvinel
 ChartAccess::ChartAccess(ChartBoard& board, const Parts& parts, QObject* parent)
     : QObject(parent), board_(board), parts_(parts)
 {
+    // A house that Space toggles is a button; an empty one is no stop for Tab (and draws no
+    // focus ring over the reading buttons that stand where the judge will be).
     for (QWidget* house : parts_.houses) {
-        house->setFocusPolicy(Qt::StrongFocus);
+        house->setFocusPolicy(Qt::NoFocus);
         house->installEventFilter(this);
+        accessibility::setRole(house, QAccessible::Button);
     }
     // The house carries its text to the reader and scrolls it: the box itself takes no focus,
     // so that Tab goes from house to house.
@@ -78,15 +82,21 @@ void ChartAccess::changed(ChartBoard::Part part, int house)
     switch (part) {
     case ChartBoard::Part::Label:
         rename(house);
+        area->setFocusPolicy(board_.labelVisible(house) ? Qt::StrongFocus : Qt::NoFocus);
         // A new question takes the figure away, and with it the text.
         if (!board_.labelVisible(house)) area->setAccessibleDescription(QString());
         break;
-    case ChartBoard::Part::Text:
-        if (board_.textVisible(house)) {
-            const QString text = parts_.texts[house - 1]->toPlainText();
-            if (area->accessibleDescription() != text) area->setAccessibleDescription(text);
-        }
+    case ChartBoard::Part::Text: {
+        // Space swaps text and figure: the description says which one shows now.
+        QString now;
+        if (board_.textVisible(house))
+            now = parts_.texts[house - 1]->toPlainText();
+        else if (board_.labelVisible(house) && board_.textsShown())
+            now = tr("Prikazana je figura; Razmaknica vraća tekst.");
+        if (!now.isEmpty() && area->accessibleDescription() != now)
+            area->setAccessibleDescription(now);
         break;
+    }
     default:
         break;
     }

@@ -309,7 +309,7 @@ void ContactWindow::openLink(Link link)
         constexpr int kShown = 200;
         const QString shown =
             rejected.size() > kShown ? rejected.left(kShown) + QStringLiteral(" …") : rejected;
-        QMessageBox::warning(
+        dialogs_.warn(
             this, windowTitle(),
             badLinkMessage_.arg(shown, QLatin1String(target(link, settings_.languageCode())->key)));
     } else if (!url.isEmpty() && !dialogs_.openUrl(url)) {

@@ -81,8 +81,8 @@ private:
     UserDialogs& dialogs_;
     const Settings& settings_;
     QLabel* programLine_ = nullptr;
-    LinkButton* mailText_ = nullptr; // Label1(0)
-    LinkButton* webText_ = nullptr;  // Label1(1)
+    LinkButton* mailText_ = nullptr;
+    LinkButton* webText_ = nullptr;
     LinkButton* mailPicture_ = nullptr;
     LinkButton* webPicture_ = nullptr;
     QWidget* logo_ = nullptr;

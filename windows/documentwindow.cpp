@@ -614,7 +614,7 @@ QString DocumentWindow::suggestedName(const QString& extension) const
 
 bool DocumentWindow::saveFailed(const QString& path, const QString& why)
 {
-    QMessageBox::warning(
+    dialogs().warn(
         this, windowTitle(),
         windowMessage(QT_TRANSLATE_NOOP("DocumentMessages", "Datoteka %1 nije pohranjena:\n%2"))
             .arg(QDir::toNativeSeparators(path), why));
@@ -669,7 +669,7 @@ bool DocumentWindow::print(QPrinter* printer)
     printing::PrintFailure failure = printing::PrintFailure::None;
     if (printing::printDocument(textBox_->document(), printer, 1440, 1440, 1440, 1440, &failure))
         return true;
-    QMessageBox::critical(
+    dialogs().warn(
         this, windowTitle(),
         printFailureMessage(int(failure), printer ? printer->printerName() : QString()));
     return false;
@@ -680,8 +680,8 @@ bool DocumentWindow::exportToPdf(const QString& path)
     completeDocument();
     QString reason;
     if (pdfexport::write(textBox_->document(), path, &reason)) return true;
-    QMessageBox::warning(this, windowTitle(),
-                         pdfexport::failedMessage().arg(QDir::toNativeSeparators(path), reason));
+    dialogs().warn(this, windowTitle(),
+                   pdfexport::failedMessage().arg(QDir::toNativeSeparators(path), reason));
     return false;
 }
 
@@ -701,9 +701,8 @@ bool DocumentWindow::exportPdfTo(const QString& path)
 QString DocumentWindow::askFileToWrite(const QString& filter, const QString& extension)
 {
     // The window asks its own overwrite question, in its language.
-    QString path = QFileDialog::getSaveFileName(
-        this, QString(), QDir(startFolder()).filePath(suggestedName(extension)), filter, nullptr,
-        QFileDialog::DontConfirmOverwrite);
+    QString path = dialogs().askFileToWrite(
+        this, QString(), QDir(startFolder()).filePath(suggestedName(extension)), filter, nullptr);
     if (path.isEmpty()) return path;
     rememberFolder(path);
     if (QFileInfo(path).suffix().isEmpty()) path += extension;
@@ -713,16 +712,14 @@ QString DocumentWindow::askFileToWrite(const QString& filter, const QString& ext
 bool DocumentWindow::overwriteConfirmed(const QString& path)
 {
     const QString question = replaceQuestion(path);
-    return question.isEmpty() ||
-           QMessageBox::question(this, windowTitle(), question,
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return question.isEmpty() || dialogs().confirm(this, windowTitle(), question);
 }
 
 void DocumentWindow::open()
 {
     if (!mayDiscardText()) return;
     const QString path =
-        QFileDialog::getOpenFileName(this, QString(), startFolder(), QLatin1String(kFilter));
+        dialogs().askFileToOpen(this, QString(), startFolder(), QLatin1String(kFilter));
     if (path.isEmpty()) return;
     rememberFolder(path);
     openFile(path);

@@ -6,6 +6,7 @@
 
 #include "documentfile.h"
 #include "reportdocument.h"
+#include "userdialogs.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -34,6 +35,7 @@ public:
     struct Setup {
         QFont sharedFont;      // its face becomes the document font's
         QString programFolder; // where the file dialogs start before the user chose a folder
+        UserDialogs* dialogs = nullptr; // the program's; without them the desktop's own
     };
     explicit DocumentWindow(Setup setup, QWidget* parent = nullptr);
     ~DocumentWindow() override;
@@ -102,9 +104,9 @@ public:
     static constexpr char kLastFolderKey[] = "dokumentMapa";
 
 public Q_SLOTS:
-    void open();          // mnuOtvor
+    void open();
     bool save();          // mnuSpeich; false when nothing was saved
-    void printDocument(); // mnuPrint
+    void printDocument();
     void exportPdf();     // mnuPdf: asks for the file
 
 protected:
@@ -113,6 +115,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The dialogs the window asks and warns through.
+    UserDialogs& dialogs() { return setup_.dialogs ? *setup_.dialogs : desktopDialogs_; }
+
     // Around every write of the program's: the text starts at the top and an untouched
     // document stays untouched.
     class ProgramWrite;
@@ -134,6 +139,7 @@ private:
     bool saveFailed(const QString& path, const QString& why); // tells why; false
 
     Setup setup_;
+    DesktopDialogs desktopDialogs_;
     QString fileName_; // the file last saved or opened, for the title
     int charset_ = 0;
     QLabel* panel_ = nullptr;

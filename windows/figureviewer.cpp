@@ -4,6 +4,7 @@
 
 #include "figureviewer.h"
 
+#include "accessibility.h"
 #include "allfigureswindow.h"
 #include "editrescue.h"
 #include "housereadings.h"
@@ -143,6 +144,35 @@ void RecordNavigator::setCaption(const QString& caption)
 QString RecordNavigator::caption() const
 {
     return caption_->text();
+}
+
+QToolButton* RecordNavigator::focusedButton() const
+{
+    for (QToolButton* b : buttons_)
+        if (b->hasFocus()) return b;
+    return nullptr;
+}
+
+void RecordNavigator::tellFigure(const QString& figure)
+{
+    // The button the keyboard pressed says the new figure; the others say it when reached.
+    for (QToolButton* b : buttons_) {
+        if (b->accessibleDescription() == figure) continue;
+        if (b->hasFocus())
+            accessibility::announce(b, figure);
+        else
+            b->setAccessibleDescription(figure);
+    }
+}
+
+void RecordNavigator::setOpen(bool open)
+{
+    // Disabled, the focused button would give the focus away and the next Space would go
+    // elsewhere: it stays enabled (the viewer ignores it while locked), the others grey out.
+    QToolButton* kept = open ? nullptr : focusedButton();
+    setEnabled(open || kept);
+    for (QToolButton* b : buttons_)
+        b->setEnabled(!kept || b == kept);
 }
 
 FigureViewer::FigureViewer(Program& program, QWidget* parent)
@@ -296,7 +326,9 @@ void FigureViewer::render()
     }
     nameLabel_->setText(reveal_.label());
     nameLabel_->setVisible(reveal_.labelShown());
-    navigator_->setEnabled(rows_.hasCurrent() && !reveal_.navigatorLocked());
+    const bool open = rows_.hasCurrent() && !reveal_.navigatorLocked();
+    navigator_->setOpen(open);
+    if (open) navigator_->tellFigure(reveal_.label());
 }
 
 void FigureViewer::revealTick()

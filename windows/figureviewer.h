@@ -36,6 +36,12 @@ public:
     void setCaption(const QString& caption);
     QString caption() const;
     QToolButton* button(Move move) const { return buttons_[move]; }
+    // Greyed while a figure appears; the button the keyboard pressed keeps the focus.
+    void setOpen(bool open);
+    // The button with the keyboard focus, if any.
+    QToolButton* focusedButton() const;
+    // The figure that stands now, said by the buttons to a screen reader.
+    void tellFigure(const QString& figure);
 
 Q_SIGNALS:
     void moveRequested(RecordNavigator::Move move);
@@ -56,8 +62,8 @@ public:
 
     // The user's actions, as the navigator and the menu call them.
     void navigate(RecordNavigator::Move move); // does nothing while the navigator is locked
-    void editClicked();                        // mnuEdit
-    void speedClicked();                       // mnuBrz
+    void editClicked();
+    void speedClicked();
     QWidget* allFiguresClicked();              // mnuSvefig; the all-figures window
     // One tick of the reveal, as the running timer delivers it.
     void revealTick();

@@ -4,6 +4,7 @@
 
 #include "handlinefield.h"
 
+#include "accessibility.h"
 #include "handcast.h"
 
 #include <QAccessible>
@@ -19,7 +20,17 @@ HandLineField::HandLineField(const HandCast& cast, int line, QWidget* parent)
     setObjectName(QStringLiteral("HandLine(%1)").arg(line));
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // Its value is heard at each change: the dots counted, or the points of a row entered whole.
+    accessibility::setValue(this, QAccessible::SpinBox,
+                            {[this] { return value(); }, 0, HandCast::kMaxDots, [this](int points) {
+                                 if (points == 1 || points == 2) Q_EMIT rowEntered(line_, points);
+                             }});
     refresh();
+}
+
+int HandLineField::value() const
+{
+    return rowMode_ ? cast_.row(line_) : cast_.dots(line_);
 }
 
 void HandLineField::refresh()
@@ -30,6 +41,10 @@ void HandLineField::refresh()
     setAccessibleDescription(row == 0   ? tr("prazno")
                              : row == 1 ? tr("Točke: %1; jedna točka").arg(dots)
                                         : tr("Točke: %1; dvije točke").arg(dots));
+    if (value() != told_) {
+        told_ = value();
+        accessibility::valueChanged(this);
+    }
     update();
 }
 

@@ -25,6 +25,8 @@ public:
     int line() const { return line_; }
     void setRowMode(bool rows) { rowMode_ = rows; }
     void setFigureColour(const QColor& colour) { figureColour_ = colour; }
+    // What a screen reader hears as its value: the dots counted, or in rows the points (0: none).
+    int value() const;
     // The row in words for a reader, after each change.
     void refresh();
 
@@ -51,6 +53,7 @@ private:
     const HandCast& cast_;
     int line_;
     bool rowMode_ = true;
+    int told_ = -1; // the value a screen reader was last told
 };
 
 } // namespace orvinel

@@ -62,6 +62,9 @@ HelpWindow::HelpWindow(Program& program, QWidget* parent)
     helpText_->setObjectName(QStringLiteral("Text1"));
     helpText_->setGeometry(twips::rect(0, kTextTop, 8655, 4575));
     helpText_->setReadOnly(true);
+    // Read line by line: the keyboard moves a caret through the text; Tab goes on.
+    helpText_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    helpText_->setTabChangesFocus(true);
     helpText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(8.25);

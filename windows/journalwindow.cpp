@@ -12,7 +12,14 @@
 #include "documentwindow.h"
 #include "drafts.h"
 #include "housereadings.h"
+#include "journalaccess.h"
+#include "chartcode.h"
+#include "chartcodeactions.h"
+#include "journalexport.h"
+#include "journalfilterbar.h"
 #include "journalmodel.h"
+#include "journalstatswindow.h"
+#include "mainwindow.h"
 #include "languagelayer.h"
 #include "mainwindowtexts.h"
 #include "placement.h"
@@ -26,6 +33,9 @@
 #include "userdialogs.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QMenuBar>
 #include <QCloseEvent>
 #include <QDir>
 #include <QHeaderView>
@@ -86,13 +96,20 @@ QString readingName(const JournalWindow::Texts& texts, const JournalEntry& e)
 {
     if (e.kind == JournalEntry::Kind::Cave) return texts.cave;
     const QString mode = e.mode >= 0 && e.mode < 3 ? texts.modes[e.mode] : QString();
-    return e.byHand ? texts.byHand.arg(mode) : mode;
+    return e.byHand ? texts.byHand.arg(mode) : e.byCode ? texts.byCode.arg(mode) : mode;
 }
 
 // What a cell of the list shows, made as it is drawn.
 QVariant cellOf(const JournalWindow::Texts& texts, const QString& language, const JournalEntry& e,
                 int column, int role)
 {
+    // A screen reader hears the whole row at its first cell: date, reading, question, judge.
+    if (role == Qt::AccessibleTextRole && column == 0) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << cellOf(texts, language, e, c, Qt::DisplayRole).toString();
+        return cells.join(QStringLiteral(", "));
+    }
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     switch (column) {
     case 0:
@@ -104,13 +121,15 @@ QVariant cellOf(const JournalWindow::Texts& texts, const QString& language, cons
         // A long question is cut in its middle on the list; its tip keeps all of it.
         return role == Qt::ToolTipRole ? shownQuestion(*e.question)
                                        : shownQuestion(*e.question).simplified();
-    default: {
+    case 3: {
         // The judge of a chart, the figure of the cave: the tip says which.
         const QString name = FigureTable::name(e.figure(), language);
         if (role == Qt::DisplayRole) return name;
         return (e.kind == JournalEntry::Kind::Cave ? texts.caveFigure : texts.judge) +
                QStringLiteral(": ") + name;
     }
+    default:
+        return e.kind == JournalEntry::Kind::Chart ? chartcode::fromHouses(e.codes) : QString();
     }
 }
 
@@ -118,7 +137,8 @@ QVariant cellOf(const JournalWindow::Texts& texts, const QString& language, cons
 bool changedSince(const JournalEntry& shown, const std::optional<JournalEntry>& now)
 {
     return !now || now->question != shown.question || now->note != shown.note ||
-           now->analysedHouse != shown.analysedHouse;
+           now->analysedHouse != shown.analysedHouse || now->outcome != shown.outcome ||
+           now->outcomeDate != shown.outcomeDate;
 }
 
 } // namespace
@@ -128,7 +148,7 @@ JournalWindow::Texts JournalWindow::textsInForce()
 {
     Texts t;
     t.caption = tr("Dnevnik");
-    t.columns = {tr("Datum"), tr("Čitanje"), tr("Pitanje"), tr("Figura")};
+    t.columns = {tr("Datum"), tr("Čitanje"), tr("Pitanje"), tr("Figura"), tr("Šifra")};
     t.judge = tr("Sudac");
     t.modes = {tr("Moja situacija"), tr("Okolina i posao"), tr("Afirmacije")};
     t.cave = tr("Zmajeva spilja");
@@ -148,6 +168,11 @@ JournalWindow::Texts JournalWindow::textsInForce()
     t.noJournal = tr("dnevnik se ne može otvoriti");
     t.caveFigure = tr("Figura zmajeve spilje");
     t.byHand = tr("%1, ručno bacanje");
+    t.byCode = tr("%1, unesena šifrom");
+    t.showChart = tr("Prikaži kartu");
+    t.outcomeCaption = tr("&Ishod:");
+    t.outcomes = {tr("još nije upisan"), tr("ostvarilo se"), tr("djelomično"),
+                  tr("nije se ostvarilo"), tr("još ne")};
     return t;
 }
 
@@ -158,7 +183,7 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     texts_ = textsInForce();
     language_ = codeOf(program_.settings().languageMatched() ? program_.settings().language() : Language::Croatian);
     setWindowTitle(texts_.caption);
-    resize(1000, 640);
+    resize(1100, 640);
 
     auto* splitter = new QSplitter(this);
     setCentralWidget(splitter);
@@ -169,7 +194,13 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
             return cellOf(*texts, language, e, column, role);
         },
         this);
-    list_ = new QTreeView(splitter);
+    auto* left = new QWidget(splitter);
+    auto* leftColumn = new QVBoxLayout(left);
+    leftColumn->setContentsMargins(0, 0, 0, 0);
+    filterBar_ = new JournalFilterBar(language_, left);
+    leftColumn->addWidget(filterBar_);
+    list_ = new QTreeView(left);
+    leftColumn->addWidget(list_);
     list_->setObjectName(QStringLiteral("list"));
     list_->setAccessibleName(texts_.caption);
     list_->setRootIsDecorated(false);
@@ -202,11 +233,12 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     header->resizeSection(0, columnWidths[0]);
     header->resizeSection(1, columnWidths[1]);
     header->resizeSection(3, columnWidths[2]);
+    header->resizeSection(4, widest({QStringLiteral("2222-2222-2222-2222"), texts_.columns[4]}));
     // The question keeps room for a dozen characters or so, even in a small window.
     const int questionWidth =
         std::max(metrics.horizontalAdvance(texts_.columns[2]), metrics.averageCharWidth() * 14) +
         16;
-    const int columnsWidth = columnWidths[0] + columnWidths[1] + columnWidths[2];
+    const int columnsWidth = columnWidths[0] + columnWidths[1] + columnWidths[2] + header->sectionSize(4);
     const int listWidth = columnsWidth + std::max(questionWidth, 150);
     list_->setTextElideMode(Qt::ElideMiddle);
     // In a narrow window the list scrolls sideways rather than squeeze the question away.
@@ -233,6 +265,8 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     note_->setAccessibleName(texts_.note);
     noteLabel_->setBuddy(note_);
     column->addWidget(note_, 1);
+    access_ = new JournalAccess(chart_, note_);
+    buildFollowUp(column, side);
     auto* buttons = new QHBoxLayout;
     auto button = [&](const char* name, const QString& caption, auto slot) {
         auto* b = new QPushButton(caption, side);
@@ -247,9 +281,11 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     // The whole-chart analysis of a stored chart, as for a fresh one.
     analysis_ = button("analysis", texts_.analysis, [this] {
         if (shown_ && shown_->kind == JournalEntry::Kind::Chart)
-            program_.openAnalysis(shown_->codes, this, shown_->id, analysedHouse().value_or(0));
+            program_.openAnalysis(shown_->codes, this, shown_->id, analysedHouse().value_or(0),
+                                  shown_->housePlacement());
     });
     saveNote_ = button("saveNote", texts_.saveNote, [this] { saveNote(); });
+    showChart_ = button("showChart", texts_.showChart, [this] { showChart(); });
     buttons->addStretch();
     delete_ = button("delete", texts_.remove, &JournalWindow::deleteShown);
     column->addLayout(buttons);
@@ -257,9 +293,126 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
     splitter->setStretchFactor(1, 3);
     splitter->setSizes({listWidth, width() - listWidth});
 
+    buildMenus();
+    connect(filterBar_, &JournalFilterBar::changed, this, [this](const JournalFilter& filter) {
+        saveNoteIfChanged();
+        model_->setFilter(filter);
+        reload();
+    });
+    setTabOrder(filterBar_->houseField(), list_);
+
     reload();
     list_->setFocus();
     placement::centre(this);
+}
+
+void JournalWindow::buildFollowUp(QVBoxLayout* column, QWidget* side)
+{
+    auto* row = new QHBoxLayout;
+    auto* caption = new QLabel(texts_.outcomeCaption, side);
+    outcome_ = new QComboBox(side);
+    outcome_->setObjectName(QStringLiteral("outcome"));
+    for (const QString& o : texts_.outcomes)
+        outcome_->addItem(o);
+    outcome_->setAccessibleName(QString(texts_.outcomeCaption).remove(QLatin1Char('&')).remove(QLatin1Char(':')));
+    caption->setBuddy(outcome_);
+    outcomeDate_ = new QDateEdit(side);
+    outcomeDate_->setObjectName(QStringLiteral("outcomeDate"));
+    outcomeDate_->setCalendarPopup(true);
+    outcomeDate_->setAccessibleName(tr("Datum ishoda"));
+    row->addWidget(caption);
+    row->addWidget(outcome_, 1);
+    row->addWidget(outcomeDate_);
+    column->addLayout(row);
+    connect(outcome_, &QComboBox::activated, this, [this](int index) {
+        // A first outcome is seen today; a changed one keeps the day the user gave.
+        const QDate date = shown_ && shown_->outcomeDate.isValid() ? outcomeDate_->date()
+                                                                   : QDate::currentDate();
+        setOutcome(JournalEntry::Outcome(index), date);
+    });
+    connect(outcomeDate_, &QDateEdit::editingFinished, this, [this] {
+        if (shown_ && shown_->outcome != JournalEntry::Outcome::None &&
+            outcomeDate_->date() != shown_->outcomeDate)
+            setOutcome(shown_->outcome, outcomeDate_->date());
+    });
+}
+
+void JournalWindow::buildMenus()
+{
+    auto command = [this](const char* name, const QString& caption, const QKeySequence& key,
+                          auto slot) {
+        QAction* a = menuBar()->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcut(key);
+        addAction(a);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    command("statistics", tr("&Statistika"), QKeySequence(QStringLiteral("Ctrl+T")), [this] {
+        auto* window = new JournalStatsWindow(filteredEntries(), language_, this);
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->show();
+    });
+    command("exportCsv", tr("Izvezi &CSV..."), QKeySequence(QStringLiteral("Ctrl+Shift+E")),
+            [this] { journalexport::askAndWriteCsv(this, program_.dialogs(), filteredEntries(), language_); });
+    command("exportPdf", tr("Izvezi &PDF..."), QKeySequence(QStringLiteral("Ctrl+E")),
+            [this] { journalexport::askAndWritePdf(this, program_.dialogs(), filteredEntries(), language_,
+                                              program_.database(), program_.settings()); });
+}
+
+QList<JournalEntry> JournalWindow::filteredEntries() const
+{
+    Journal* journal = program_.journal().journal();
+    return journal ? journal->entries(model_->filter()) : QList<JournalEntry>();
+}
+
+bool JournalWindow::showChart()
+{
+    MainWindow* main = program_.mainWindow();
+    if (!shown_ || shown_->kind != JournalEntry::Kind::Chart || !main) return false;
+    if (!chartcodeactions::showAgain(*main, static_cast<ReadingMode>(shown_->mode),
+                                     shown_->codes))
+        return false;
+    program_.openFrom(nullptr, main);
+    main->raise();
+    main->activateWindow();
+    return true;
+}
+
+bool JournalWindow::setOutcome(JournalEntry::Outcome outcome, const QDate& date)
+{
+    Journal* journal = program_.journal().journal();
+    if (!shown_ || !journal) return false;
+    bool written = false;
+    {
+        const QScopedValueRollback<bool> own(changing_, true);
+        written = journal->setOutcome(shown_->id, outcome, date);
+    }
+    if (!written) {
+        program_.dialogs().tell(this, texts_.caption, journal->lastError());
+    } else {
+        shown_->outcome = outcome;
+        shown_->outcomeDate = outcome == JournalEntry::Outcome::None ? QDate() : date;
+        // The entry's heading says it too.
+        if (shown_->kind == JournalEntry::Kind::Cave)
+            renderCave();
+        else
+            renderChart();
+    }
+    showOutcome();
+    return written;
+}
+
+void JournalWindow::showOutcome()
+{
+    const QSignalBlocker quiet(outcome_);
+    const QSignalBlocker quietDate(outcomeDate_);
+    const bool chart = shown_.has_value();
+    outcome_->setEnabled(chart);
+    outcome_->setCurrentIndex(chart ? int(shown_->outcome) : 0);
+    outcomeDate_->setEnabled(chart && shown_->outcome != JournalEntry::Outcome::None);
+    outcomeDate_->setDate(chart && shown_->outcomeDate.isValid() ? shown_->outcomeDate
+                                                                  : QDate::currentDate());
 }
 
 JournalWindow::~JournalWindow() = default;
@@ -319,6 +472,8 @@ void JournalWindow::showRow(int row)
                        static_cast<QWidget*>(saveNote_), static_cast<QWidget*>(delete_)})
         w->setEnabled(shown_.has_value());
     analysis_->setEnabled(shown_ && shown_->kind == JournalEntry::Kind::Chart);
+    showChart_->setEnabled(shown_ && shown_->kind == JournalEntry::Kind::Chart);
+    showOutcome();
     if (!shown_) {
         chart_->setHtml(QStringLiteral("<p>%1</p>")
                             .arg(model_->rowCount() ? QString() : texts_.empty.toHtmlEscaped()));
@@ -336,7 +491,7 @@ void JournalWindow::renderChart()
     // The same rows as a new reading's, read in one go: a file another program holds costs one
     // wait, after which the chart shows without texts.
     std::array<Recordset, 15> rows;
-    if (readHouseReadings(program_.database(), static_cast<ReadingMode>(e.mode), e.codes, &rows,
+    if (readHouseReadings(program_.database(), static_cast<ReadingMode>(e.mode), e.shownCodes(), &rows,
                           nullptr))
         for (int h = 1; h <= 15; ++h)
             houseTexts_[h - 1] = rows[h - 1].text(QStringLiteral("kuca%1").arg(h));
@@ -352,12 +507,13 @@ void JournalWindow::renderChart()
     }();
 
     QString html = entryHeading(e);
+    const std::array<FigureCode, 15> shown = e.shownCodes();
     // Judge first, then the witnesses, then the houses in their order.
     for (int h : {15, 13, 14, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) {
         const QString heading = h <= 12 ? QStringLiteral("%1. ").arg(h) + shownInput.houseWord +
                                               QStringLiteral(": ") + shownInput.houseTitles[h - 1]
                                         : shownInput.centreTitles[h - 13];
-        html += figureRow(e.codes[h - 1], heading, figureName(e.codes[h - 1], language_),
+        html += figureRow(shown[h - 1], heading, figureName(shown[h - 1], language_),
                           houseTexts_[h - 1]);
     }
     chart_->setHtml(html + QStringLiteral("</table>"));
@@ -381,9 +537,22 @@ QString JournalWindow::entryHeading(const JournalEntry& e) const
 {
     const QString question =
         e.question && !e.question->isEmpty() ? shownQuestion(*e.question) : texts_.noQuestion;
-    return QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p><table cellpadding=4>")
+    QString more;
+    if (e.kind == JournalEntry::Kind::Chart) {
+        const QString code = chartcode::fromHouses(e.codes);
+        if (!code.isEmpty()) more += chartCodeCaption().arg(code).toHtmlEscaped();
+    }
+    if (e.outcome != JournalEntry::Outcome::None) {
+        if (!more.isEmpty()) more += QStringLiteral("<br>");
+        more += (QString(texts_.outcomeCaption).remove(QLatin1Char('&')) + QLatin1Char(' ') +
+                 texts_.outcomes[int(e.outcome)] + QStringLiteral(" (") +
+                 shortDate(language_, e.outcomeDate) + QLatin1Char(')'))
+                    .toHtmlEscaped();
+    }
+    return QStringLiteral("<h3>%1 &ndash; %2</h3><p><i>%3</i></p>%4<table cellpadding=4>")
         .arg(dateTime(language_, e.when).toHtmlEscaped(), modeName(e).toHtmlEscaped(),
-             question.toHtmlEscaped());
+             question.toHtmlEscaped(),
+             more.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(more));
 }
 
 QString JournalWindow::modeName(const JournalEntry& entry) const
@@ -400,7 +569,7 @@ ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<
     const MainWindowTexts held = mainWindowTexts(settings.languageMatched());
     const MainWindowTexts& captions = held;
     ChartReportInput input;
-    input.codes = entry.codes;
+    input.codes = entry.shownCodes();
     input.texts = texts;
     input.centreTitles = {text(captions.lijeviSvjedok), text(captions.desnisvjedok),
                           text(captions.lblSudac)};
@@ -434,9 +603,12 @@ void JournalWindow::openReport()
         ChartReportInput input = journalReportInput(e, houseTexts_, program_.settings());
         input.note = e.note.trimmed();
         if (const std::optional<int> house = analysedHouse()) {
-            input.analysis = analysistext::reportText(e.codes, *house, program_.settings().languageCode());
-            input.shield = ShieldWidget::reportPicture(e.codes, *house, program_.settings().languageCode(),
-                                                       program_.settings().figureColour());
+            const analysis::Options options{e.housePlacement(), false};
+            input.analysis = analysistext::reportText(e.codes, *house,
+                                                      program_.settings().languageCode(), options);
+            input.shield = ShieldWidget::reportPicture(e.codes, *house,
+                                                       program_.settings().languageCode(),
+                                                       program_.settings().figureColour(), options);
         }
         writeChartReport(*document, input, answer, date, sketch);
     }
@@ -480,9 +652,10 @@ bool JournalWindow::saveNote()
     if (!shown_ || !program_.journal().journal()) return false;
     QString reason;
     if (!writeNote(&reason)) {
-        QMessageBox::warning(this, windowTitle(), texts_.noteNotSaved.arg(reason));
+        program_.dialogs().warn(this, windowTitle(), texts_.noteNotSaved.arg(reason));
         return false;
     }
+    access_->noteSaved();
     return true;
 }
 
@@ -531,7 +704,11 @@ void JournalWindow::deleteShown()
 {
     Journal* journal = program_.journal().journal();
     if (!shown_ || !journal) return;
-    const QString question = texts_.deleteQuestion;
+    // The question names the entry, as its row on the list says it.
+    const QString question = texts_.deleteQuestion + QStringLiteral("\n\n") +
+                             model_->index(model_->rowOf(shown_->id), 0)
+                                 .data(Qt::AccessibleTextRole)
+                                 .toString();
     if (!program_.dialogs().confirm(this, windowTitle(), question) || !shown_) return;
     const qint64 id = shown_->id;
     bool removed = false;

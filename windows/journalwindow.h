@@ -15,15 +15,20 @@
 #include <functional>
 #include <optional>
 
+class QComboBox;
+class QDateEdit;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTextBrowser;
 class QTreeView;
+class QVBoxLayout;
 
 namespace orvinel
 {
 
+class JournalAccess;
+class JournalFilterBar;
 class JournalModel;
 class Program;
 class Settings;
@@ -64,9 +69,21 @@ public:
     // Reads the list again, keeping the entry shown.
     void reload();
 
+    // The search and filters over the list.
+    JournalFilterBar* filterBar() const { return filterBar_; }
+    // The chart of the entry shown, in the main window, revealed at once; false for a cave's
+    // answer or with no main window.
+    bool showChart();
+    // What became of the entry shown, and when; Outcome::None clears it.
+    bool setOutcome(JournalEntry::Outcome outcome, const QDate& date);
+    QComboBox* outcomeField() const { return outcome_; }
+    QDateEdit* outcomeDateField() const { return outcomeDate_; }
+    // The entries the filters let through, notes included, newest first.
+    QList<JournalEntry> filteredEntries() const;
+
     struct Texts {
         QString caption;
-        std::array<QString, 4> columns; // date, reading, question, figure
+        std::array<QString, 5> columns; // date, reading, question, figure, code
         QString judge;                  // the figure of a chart in that column
         std::array<QString, 3> modes;   // the three readings
         QString cave;
@@ -84,6 +101,10 @@ public:
         QString noJournal;
         QString caveFigure; // the figure of a cave entry
         QString byHand; // a reading whose chart the user cast by hand: %1 the reading
+        QString byCode; // a reading whose chart the user entered by its code: %1 the reading
+        QString showChart;
+        QString outcomeCaption;
+        std::array<QString, 5> outcomes; // none, came true, partly, did not, not yet
     };
     static Texts textsInForce();
 
@@ -109,6 +130,7 @@ private:
     Texts texts_;
     QString language_; // for the window's own texts and names: the one in force, else Croatian
     JournalModel* model_ = nullptr;
+    JournalAccess* access_ = nullptr;
     QPointer<Journal> followed_;
     bool changing_ = false; // the window's own change, which it shows itself
     std::optional<JournalEntry> shown_;
@@ -125,6 +147,13 @@ private:
     QPushButton* analysis_ = nullptr;
     QPushButton* saveNote_ = nullptr;
     QPushButton* delete_ = nullptr;
+    QPushButton* showChart_ = nullptr;
+    JournalFilterBar* filterBar_ = nullptr;
+    QComboBox* outcome_ = nullptr;
+    QDateEdit* outcomeDate_ = nullptr;
+    void showOutcome(); // of the entry shown, into its fields
+    void buildFollowUp(QVBoxLayout* column, QWidget* side);
+    void buildMenus();
 };
 
 // The chart report's input for a recorded chart, as the main window would read it off its

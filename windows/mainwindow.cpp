@@ -9,6 +9,7 @@
 #include "casting.h"
 #include "cavewindow.h"
 #include "chartaccess.h"
+#include "chartcodeactions.h"
 #include "chartpicture.h"
 #include "chartwidgets.h"
 #include "contactwindow.h"
@@ -344,6 +345,7 @@ void MainWindow::buildMenus()
     // Beyond the design: a chart cast by hand, and the reading journal last in the bar.
     handCastAction_ = command("mnuHand", [this] { openWindow(program_.handCastWindow(), false); });
     journalAction_ = command("mnuJournal", [this] { openWindow(program_.journalWindow(), false); });
+    chartcodeactions::install(*this, program_); // the chart's code: shown, copied, opened
     // The square chart as a picture to keep.
     auto* savePicture = new QAction(this);
     savePicture->setObjectName(QStringLiteral("savePicture"));
@@ -488,12 +490,16 @@ void MainWindow::readingClicked(int index)
               casting::houseCodes(casting::castChart(program_.random())), false);
 }
 
-bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand)
+bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
+                           bool byCode, bool record)
 {
     // All fifteen texts first: a reading that cannot have them all shows nothing, records
     // nothing and leaves the buttons for another try.
     QString reason;
-    if (!loadHouseTexts(mode, codes, &reason)) {
+    // The houses as the settings place them; the journal and the analysis keep the program's.
+    const analysis::HousePlacement placement = program_.settings().placement();
+    const std::array<FigureCode, 15> shown = analysis::placeHouses(codes, placement);
+    if (!loadHouseTexts(mode, shown, &reason)) {
         const ReadingDatabase* db = program_.database();
         program_.dialogs().tell(
             this, QStringLiteral("Orvinel"),
@@ -507,8 +513,12 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     question_.reset();
     chartQuestion_.clear();
     houseCodes_ = codes;
+    shownCodes_ = shown;
+    placement_ = placement;
     mode_ = mode;
     byHand_ = byHand;
+    byCode_ = byCode;
+    record_ = record;
     for (int h = 1; h <= 15; ++h)
         drawHouse(h);
     // The speed in force now holds for this whole reveal; a change in the settings meanwhile
@@ -518,36 +528,26 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     syncTimer();
     chartOnScreen_ = true;
     updateSaveAction();
+    Q_EMIT chartChanged(true);
     return true;
 }
 
 void MainWindow::showCarriedChart(const Program::CarriedChart& chart)
 {
-    QString reason;
-    if (!loadHouseTexts(chart.mode, chart.codes, &reason)) return; // the window stays empty
-    setButtonsVisible(false);
-    houseCodes_ = chart.codes;
-    mode_ = chart.mode;
-    byHand_ = chart.byHand;
+    // A chart the journal already has is not recorded again; one still appearing is, now.
+    if (!showChart(chart.mode, chart.codes, chart.byHand, chart.byCode, chart.entry == 0))
+        return; // the window stays empty
     chartQuestion_ = chart.question;
-    for (int h = 1; h <= 15; ++h)
-        drawHouse(h);
-    // Revealed at once: the whole reveal in one go, no timer.
-    board_.startReveal();
+    // Revealed at once: the whole reveal in one go.
     while (!board_.textsShown())
-        board_.tick();
-    syncTimer();
-    chartOnScreen_ = true;
-    updateSaveAction();
-    if (chart.entry) {
-        access_->revealFinished();
+        revealTick();
+    if (chart.entry)
         question_.recorded(chart.entry);
-    } else {
-        revealFinished(); // the reveal ends now, and the journal takes the chart
-        if (!chartQuestion_.isEmpty()) question_.given(chartQuestion_);
-    }
+    else if (!chartQuestion_.isEmpty())
+        question_.given(chartQuestion_);
     if (chart.analysedHouse >= 0)
-        program_.openAnalysis(houseCodes_, this, question_.entry(), chart.analysedHouse);
+        program_.openAnalysis(houseCodes_, this, question_.entry(), chart.analysedHouse,
+                              placement_);
 }
 
 bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 15>& codes,
@@ -564,7 +564,7 @@ bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 1
 
 void MainWindow::drawHouse(int house)
 {
-    board_.drawHouse(house, houseCodes_[house - 1], program_.settings().figureColourValue());
+    board_.drawHouse(house, shownCodes_[house - 1], program_.settings().figureColourValue());
 }
 
 void MainWindow::revealTick()
@@ -578,9 +578,10 @@ void MainWindow::revealTick()
 void MainWindow::revealFinished()
 {
     access_->revealFinished();
-    const ChartRevealed chart{QDateTime::currentDateTime(), program_.settings().languageCode(), int(mode_),
-                              houseCodes_, byHand_};
-    if (ReadingRecorder* recorder = program_.recorder())
+    const ChartRevealed chart{QDateTime::currentDateTime(), program_.settings().languageCode(),
+                              int(mode_), houseCodes_, byHand_, byCode_,
+                              analysis::placementKey(placement_)};
+    if (ReadingRecorder* recorder = program_.recorder(); recorder && record_)
         question_.recorded(recorder->chartRevealed(chart));
 }
 
@@ -595,11 +596,14 @@ void MainWindow::newQuestion()
     analysisAction_->setEnabled(false);
     program_.forgetAnalysis();
     setButtonsVisible(true);
+    caveButton_->setFocus(); // the emptied houses are no longer stops for the keyboard
+    Q_EMIT chartChanged(false);
 }
 
 void MainWindow::analysisClicked()
 {
-    if (board_.textsShown()) program_.openAnalysis(houseCodes_, this, question_.entry());
+    if (board_.textsShown())
+        program_.openAnalysis(houseCodes_, this, question_.entry(), -1, placement_);
 }
 
 void MainWindow::saveClicked()
@@ -642,7 +646,7 @@ void MainWindow::writeReport()
     }
 
     ChartReportInput input;
-    input.codes = houseCodes_;
+    input.codes = shownCodes_;
     for (int h = 1; h <= 15; ++h)
         input.texts[h - 1] = houseTexts_[h - 1]->toPlainText();
     input.centreTitles = {leftWitnessTitle_->text(), rightWitnessTitle_->text(),
@@ -653,10 +657,13 @@ void MainWindow::writeReport()
     input.languageCode = program_.settings().languageCode();
     input.sharedFace = program_.settings().sharedFont().family();
     if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0) {
-        input.analysis = analysistext::reportText(houseCodes_, quesited, program_.settings().languageCode());
+        const analysis::Options options = program_.analysisOptions();
+        input.analysis = analysistext::reportText(houseCodes_, quesited,
+                                                  program_.settings().languageCode(), options,
+                                                  program_.analysisTopic());
         input.shield = ShieldWidget::reportPicture(houseCodes_, quesited,
                                                    program_.settings().languageCode(),
-                                                   program_.settings().figureColour());
+                                                   program_.settings().figureColour(), options);
     }
     writeChartReport(*document, input, chartQuestion_,
                      shortDate(program_.settings().languageCode(), QDate::currentDate()), sketch_);
@@ -680,8 +687,7 @@ void MainWindow::changeLanguage(const QString& code)
 {
     if (languageFromCode(code) != Language::Croatian &&
         !QFileInfo::exists(programFile(program_, ReadingDatabase::fileNameFor(code)))) {
-        QMessageBox::information(this, QStringLiteral("Orvinel"),
-                                 text(texts_.missingDatabaseMessage));
+        program_.dialogs().warn(this, QStringLiteral("Orvinel"), texts_.missingDatabaseMessage);
         // The menu moved its check mark to the refused entry; it goes back.
         for (QAction* a : {englishAction_, germanAction_, croatianAction_})
             a->setChecked(a->objectName() == QLatin1String(languageAction(program_.settings().languageCode())));
@@ -689,8 +695,8 @@ void MainWindow::changeLanguage(const QString& code)
     }
     // The chart on the window goes along, to be shown at once in the new language.
     if (chartOnScreen_) {
-        Program::CarriedChart carried{mode_, houseCodes_, byHand_, question_.entry(),
-                                      chartQuestion_, -1};
+        Program::CarriedChart carried{mode_,           houseCodes_,    byHand_, byCode_,
+                                      question_.entry(), chartQuestion_, -1};
         if (auto* analysis = program_.existing<AnalysisWindow>();
             analysis && analysis->isVisible() && analysis->codes() == houseCodes_)
             carried.analysedHouse = analysis->chosenHouse();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "chartboard.h"
+#include "houseplacement.h"
 #include "chartreport.h"
 #include "mainwindowtexts.h"
 #include "program.h"
@@ -42,17 +43,19 @@ public:
     ~MainWindow() override;
 
     // The user's actions, callable by tests and tools as the buttons and menus call them.
-    void readingClicked(int index); // Command3(index)
+    void readingClicked(int index); // reading 0..2
     // A chart cast elsewhere (by hand) shown as a cast one is: texts, reveal, journal. False
     // (the window as it was, the user told why) when its texts cannot be read.
-    bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand);
+    // A chart shown again from the journal is not recorded again (record false).
+    bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
+                   bool byCode = false, bool record = true);
     // The chart of the main window before a language change, revealed at once.
     void showCarriedChart(const Program::CarriedChart& chart);
-    void dragonClicked(); // Command1
+    void dragonClicked();
     void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
-    void fontFix();     // mnuFont
-    void exitProgram(); // mnuExit
+    void fontFix(); // the Croatian "Font" entry
+    void exitProgram();
 
     // One tick of the reveal, as the running timer delivers it.
     void revealTick();
@@ -90,6 +93,10 @@ public:
     void setHouseName(int house, const QString& name);
     void drawHouse(int house);
 
+Q_SIGNALS:
+    // A chart came onto the window (shown) or went with a new question.
+    void chartChanged(bool shown);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -111,9 +118,13 @@ private:
     Program& program_;
     ChartBoard board_;
     FigureSketch sketch_; // keeps the last figure drawn for a report, as reports always did
-    std::array<FigureCode, 15> houseCodes_{};
+    std::array<FigureCode, 15> houseCodes_{}; // as the program places them
+    std::array<FigureCode, 15> shownCodes_{}; // as the houses on screen hold them
+    analysis::HousePlacement placement_ = analysis::HousePlacement::Program;
     ReadingMode mode_ = ReadingMode::Situation;
     bool byHand_ = false; // the chart on the window was cast by the user's hand
+    bool byCode_ = false; // or entered by its code
+    bool record_ = true;  // goes into the journal once revealed
     bool leaving_ = false; // closed for a language change: the program goes on
     int revealInterval_;
     QTimer revealTimer_;

@@ -29,7 +29,7 @@ struct MainWindowTexts {
     QString mnuExit;
     // tooltips
     QString tipAsk;     // Command1, Command3(0), Command3(1)
-    QString tipProblem; // Command3(2)
+    QString tipProblem; // the third reading button's
     QString tipLijevi;
     QString tipDesni;
     QString tipSudac;

@@ -123,6 +123,7 @@ MainWindow* Program::showMainWindow()
     window->show();
     if (carried_) window->showCarriedChart(*std::exchange(carried_, std::nullopt));
     tellKeptTexts(window);
+    Q_EMIT mainWindowShown(window);
     return window;
 }
 
@@ -169,7 +170,7 @@ DocumentWindow* Program::documentWindow()
         // The file dialogs start in the program folder only where the program writes there.
         const QString folder =
             usercopy::writesInPlace(this->folder()) ? this->folder() : usercopy::documentsFolder();
-        return new DocumentWindow({settings_.sharedFont(), folder});
+        return new DocumentWindow({settings_.sharedFont(), folder, &dialogs_});
     });
 }
 
@@ -200,7 +201,7 @@ ContactWindow* Program::contactWindow()
 
 AllFiguresWindow* Program::allFiguresWindow()
 {
-    return obtain<AllFiguresWindow>([] { return new AllFiguresWindow; });
+    return obtain<AllFiguresWindow>([this] { return new AllFiguresWindow(settings_); });
 }
 
 HandCastWindow* Program::handCastWindow()
@@ -238,7 +239,7 @@ QWidget* Program::openFrom(QWidget* from, QWidget* window)
 }
 
 AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget* from,
-                                      qint64 entry, int house)
+                                      qint64 entry, int house, analysis::HousePlacement placement)
 {
     // The chart stays in view: the window opens beside it, centred on the screen.
     auto* window = obtain<AnalysisWindow>([this] {
@@ -254,6 +255,7 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
     });
     // The chart and its house change together: the entry takes only the house of its own chart.
     analysisEntry_ = 0;
+    window->setPlacement(placement);
     window->setChart(codes);
     if (house >= 0) window->chooseHouse(house);
     analysisEntry_ = entry;
@@ -264,6 +266,18 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
     window->raise();
     window->activateWindow();
     return window;
+}
+
+analysis::Options Program::analysisOptions() const
+{
+    const auto* w = existing<AnalysisWindow>();
+    return w ? w->options() : analysis::Options{};
+}
+
+const analysis::QuestionTopic* Program::analysisTopic() const
+{
+    const auto* w = existing<AnalysisWindow>();
+    return w ? w->topic() : nullptr;
 }
 
 int Program::analysisShownFor(const analysis::HouseCodes& codes) const
@@ -288,6 +302,9 @@ void Program::reportWithAnalysis()
         journal->reportWithAnalysis(analysisEntry_);
     else if (auto* main = qobject_cast<MainWindow*>(analysisFrom_.data()))
         main->reportWithAnalysis(w->codes());
+    // Closed, the report gives the keyboard back to the analysis it was asked from.
+    if (auto* document = existing<DocumentWindow>(); document && document->isVisible())
+        windowkeys::returnTo(document, w);
 }
 
 void Program::closeForLanguageChange()

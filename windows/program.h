@@ -27,6 +27,10 @@ namespace orvinel
 {
 
 class AnalysisWindow;
+namespace analysis
+{
+struct QuestionTopic;
+}
 class SettingsWindow;
 class HandCastWindow;
 class JournalWindow;
@@ -103,6 +107,11 @@ public:
     // Croatian file fails, tells the user which file and why, and ends the program (status 1).
     bool openReadingDatabaseOrQuit();
     MainWindow* showMainWindow();
+Q_SIGNALS:
+    // Each new main window, once it is shown (start-up, a language change).
+    void mainWindowShown(orvinel::MainWindow* window);
+
+public:
     MainWindow* mainWindow() const;
     void setMainWindow(MainWindow* window); // a main window says it is there
 
@@ -140,8 +149,15 @@ public:
     // 1..15, beside the window `from`. The house chosen there goes to the journal's entry of
     // the chart (when one is given); house (0..12) chooses one at the start, -1 keeps the
     // choice on show.
+    // placement: how the houses of the chart stood where it is shown.
     AnalysisWindow* openAnalysis(const analysis::HouseCodes& codes, QWidget* from = nullptr,
-                                 qint64 entry = 0, int house = -1);
+                                 qint64 entry = 0, int house = -1,
+                                 analysis::HousePlacement placement =
+                                     analysis::HousePlacement::Program);
+    // What the open analysis judges by (its placement and reconciler) and the topic chosen
+    // there, for a report that carries it; the defaults and no topic without one.
+    analysis::Options analysisOptions() const;
+    const analysis::QuestionTopic* analysisTopic() const;
     // The house chosen in the analysis of these codes, if it was opened for them: -1 when it
     // was not, 0 when it was opened without a choice.
     int analysisShownFor(const analysis::HouseCodes& codes) const;
@@ -159,6 +175,7 @@ public:
         ReadingMode mode = ReadingMode::Situation;
         std::array<FigureCode, 15> codes{};
         bool byHand = false;
+        bool byCode = false;
         qint64 entry = 0; // the journal's entry, 0 while the reveal had not finished
         QString question;
         int analysedHouse = -1; // the house of its open analysis, -1 when none was open

@@ -33,6 +33,11 @@ void ProgramDialogs::tell(QWidget* parent, const QString& title, const QString& 
     if (asking_) user_.tell(parent, title, message);
 }
 
+void ProgramDialogs::warn(QWidget* parent, const QString& title, const QString& message)
+{
+    if (asking_) user_.warn(parent, title, message);
+}
+
 void ProgramDialogs::tellDatabaseProblem(const QString& message, const QString& details,
                                          bool fatal)
 {
@@ -58,6 +63,12 @@ QString ProgramDialogs::askFileToWrite(QWidget* parent, const QString& title,
     if (!asking_) return {};
     const QString path = user_.askFileToWrite(parent, title, suggested, filters, filter);
     return asking_ ? path : QString();
+}
+
+QString ProgramDialogs::askFileToOpen(QWidget* parent, const QString& title,
+                                      const QString& folder, const QString& filters)
+{
+    return asking_ ? user_.askFileToOpen(parent, title, folder, filters) : QString();
 }
 
 } // namespace orvinel

@@ -25,11 +25,14 @@ public:
                     const QString& filled = {}) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
+    void warn(QWidget* parent, const QString& title, const QString& message) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
     void tellDatabaseProblem(const QString& message, const QString& details, bool fatal) override;
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters, QString* filter) override;
+    QString askFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                          const QString& filters) override;
 
 private:
     UserDialogs& user_;

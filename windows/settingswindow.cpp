@@ -5,6 +5,7 @@
 #include "settingswindow.h"
 
 #include "chartboard.h"
+#include "accessibility.h"
 #include "ovalpoint.h"
 #include "placement.h"
 #include "settings.h"
@@ -139,6 +140,11 @@ void SettingsWindow::buildControls()
         s->setInvertedAppearance(true);
         s->setInvertedControls(true);
         s->setPageStep(16);
+        // A screen reader says the amount of the colour the slider sets, full at the top.
+        constexpr int top = ColourMixer::kSliderMaximum;
+        accessibility::setValue(s, QAccessible::Slider,
+                                {[s] { return top - s->value(); }, 0, top,
+                                 [s](int amount) { s->setValue(top - amount); }});
         return s;
     };
     redSlider_ = slider("SldRot", 3120);

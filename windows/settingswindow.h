@@ -36,7 +36,7 @@ public:
     ~SettingsWindow() override;
 
     const ColourMixer& mixer() const { return mixer_; }
-    void takeColour(); // Command1
+    void takeColour(); // the colour mixed becomes the figures' colour
     // The sliders back at the default colour, to be taken as any other.
     void mixDefaultColour();
     // Writes a speed that is not on disk yet; the window calls it on close and at exit.

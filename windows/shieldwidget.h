@@ -33,19 +33,27 @@ public:
                                     const analysis::ChartAnalysis& found,
                                     const QString& languageCode);
     // The shield as a report carries it: the analysis for that house (0: none chosen), drawn
-    // at print resolution.
+    // at print resolution; the options choose the placement and the reconciler (the program's
+    // own by default).
     static QImage reportPicture(const analysis::HouseCodes& codes, int quesited,
-                                const QString& languageCode, const QColor& figureColour);
-    // What a reader says for the figure of house 1..15 or shield::kReconciler; empty when the
-    // figure is not drawn.
+                                const QString& languageCode, const QColor& figureColour,
+                                const analysis::Options& options = {});
+    // What a reader says for the figure of house 1..15, shield::kReconciler or a niece drawn
+    // apart (shield::kNiece + 1..4, under the Fourth Book's placement); empty when the figure
+    // is not drawn.
     QString figureText(int house) const;
+    // The slots drawn, in the order a reader meets them.
+    QList<int> figureSlots() const;
     // Where that figure stands in the widget.
     QRect figureRect(int house) const;
 
     QSize sizeHint() const override { return {400, 320}; }
     QSize minimumSizeHint() const override { return {250, 200}; }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override { return int(w * shield::kHeight / shield::kWidth); }
+    int heightForWidth(int w) const override
+    {
+        return int(w * shield::designHeight(picture_.found.placement) / shield::kWidth);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -63,7 +71,10 @@ class ShieldDrawing : public picturefile::Drawing
 {
 public:
     explicit ShieldDrawing(const shield::Picture& picture) : picture_(picture) {}
-    QSizeF size() const override { return {shield::kWidth, shield::kHeight}; }
+    QSizeF size() const override
+    {
+        return {shield::kWidth, shield::designHeight(picture_.found.placement)};
+    }
     void draw(QPainter& painter, const QRectF& target) const override
     {
         shield::paint(painter, target, picture_);

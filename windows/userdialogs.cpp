@@ -49,6 +49,11 @@ bool DesktopDialogs::confirm(QWidget* parent, const QString& title, const QStrin
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
+void DesktopDialogs::warn(QWidget* parent, const QString& title, const QString& message)
+{
+    QMessageBox::warning(parent, title, message);
+}
+
 void DesktopDialogs::tellDatabaseProblem(const QString& message, const QString& details,
                                          bool fatal)
 {
@@ -98,6 +103,12 @@ QString DesktopDialogs::askFileToWrite(QWidget* parent, const QString& title,
 {
     return QFileDialog::getSaveFileName(parent, title, suggested, filters, filter,
                                         QFileDialog::DontConfirmOverwrite);
+}
+
+QString DesktopDialogs::askFileToOpen(QWidget* parent, const QString& title,
+                                      const QString& folder, const QString& filters)
+{
+    return QFileDialog::getOpenFileName(parent, title, folder, filters);
 }
 
 } // namespace orvinel

@@ -29,6 +29,8 @@ public:
     virtual bool confirm(QWidget* parent, const QString& title, const QString& question) = 0;
     // A message that waits for nobody.
     virtual void tell(QWidget* parent, const QString& title, const QString& message) = 0;
+    // A warning that waits until the user has read it (the work that gave it stops there).
+    virtual void warn(QWidget* parent, const QString& title, const QString& message) = 0;
     // What to do with an edit the database refused; Stay is offered only when mayStay.
     virtual editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) = 0;
     // A reading database that cannot be used, said in one sentence, with what the database
@@ -43,6 +45,9 @@ public:
     // it has added any ending. filter receives the filter chosen.
     virtual QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                                    const QString& filters, QString* filter) = 0;
+    // A file to read, starting in folder; empty when the user cancelled.
+    virtual QString askFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                                  const QString& filters) = 0;
 };
 
 // The dialogs as the user meets them.
@@ -54,10 +59,13 @@ public:
                     const QString& filled = {}) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
+    void warn(QWidget* parent, const QString& title, const QString& message) override;
     editrescue::Choice rescueEdit(QWidget* parent, const QString& reason, bool mayStay) override;
     bool openUrl(const QUrl& url) override;
     QString askFileToWrite(QWidget* parent, const QString& title, const QString& suggested,
                            const QString& filters, QString* filter) override;
+    QString askFileToOpen(QWidget* parent, const QString& title, const QString& folder,
+                          const QString& filters) override;
 };
 
 } // namespace orvinel
