@@ -453,6 +453,8 @@ void ProgramJournal::analysisShown(qint64 entry, int house)
 void ProgramJournal::questionGiven(qint64 entry, const QString& given)
 {
     const QString question = given.left(kLongestQuestion);
+    // No answer is no question: a question given before is kept.
+    if (question.trimmed().isEmpty()) return;
     if (entry < 0) {
         // A reading still waiting takes its question along; one written since has its entry.
         if (Pending* p = pendingAs(entry)) {

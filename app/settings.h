@@ -42,6 +42,7 @@ public:
     // "boja": decimal or "&H" + BBGGRR hex as stored; empty or garbage means the default.
     const QString& figureColourText() const { return figureColourText_; }
     void setFigureColourText(const QString& text);
+    void holdFigureColourText(const QString& text) { figureColourText_ = text; } // memory only
     std::uint32_t figureColourValue() const;
     QColor figureColour() const;
 

@@ -24,6 +24,12 @@ class ChartBoard : public QObject
 public:
     static constexpr int kFinishTimer = 16;
     static constexpr int kFinishInterval = 1000;
+    static constexpr int kTicksPerHouse = 12;
+    // From the first point to the texts, at a house timer interval of `interval` ms.
+    static constexpr int revealDuration(int interval)
+    {
+        return 15 * kTicksPerHouse * interval + kFinishInterval;
+    }
     // Houses in the order they appear: mothers, daughters, nieces, witnesses, judge.
     static constexpr std::array<int, 15> kRevealOrder{1, 10, 7, 4, 2,  11, 8, 5,
                                                       3, 12, 9, 6, 13, 14, 15};

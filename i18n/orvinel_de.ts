@@ -308,10 +308,6 @@ Die Datei %2 ersetzen?</translation>
         <translation>Von Hand werfen</translation>
     </message>
     <message>
-        <source>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</source>
-        <translation>Geben Sie die vier Mütter Zeile für Zeile ein: die Tasten 1 und 2 oder ein Klick für einen oder zwei Punkte; oder die Punkte, wie die Hand sie macht: Leertaste oder ein Klick für jeden Punkt, Eingabe für die nächste Zeile. Eine ungerade Zahl von Punkten ergibt einen Punkt, eine gerade zwei.</translation>
-    </message>
-    <message>
         <source>Klik: &amp;jedna ili dvije točke</source>
         <translation>Klick: &amp;ein oder zwei Punkte</translation>
     </message>
@@ -322,18 +318,6 @@ Die Datei %2 ersetzen?</translation>
     <message>
         <source>&amp;%1. majka</source>
         <translation>&amp;%1. Mutter</translation>
-    </message>
-    <message>
-        <source>&amp;Moja situacija</source>
-        <translation>&amp;Meine Situation</translation>
-    </message>
-    <message>
-        <source>&amp;Okolina i posao</source>
-        <translation>&amp;Umgebung und Beruf</translation>
-    </message>
-    <message>
-        <source>&amp;Afirmacije</source>
-        <translation>&amp;Affirmationen</translation>
     </message>
     <message>
         <source>&amp;Očisti</source>
@@ -358,6 +342,10 @@ Die Datei %2 ersetzen?</translation>
     <message>
         <source>Preostalo redaka: %1</source>
         <translation>Noch offene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Unesite četiri majke, redak po redak: tipka 1 ili 2 za jednu ili dvije točke, ili klik na redak: prvi klik daje jednu točku, svaki sljedeći mijenja jednu točku u dvije i natrag. Ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak; neparan broj točaka daje jednu točku, paran dvije.</source>
+        <translation>Geben Sie die vier Mütter Zeile für Zeile ein: Taste 1 oder 2 für einen oder zwei Punkte, oder ein Klick auf die Zeile: der erste Klick ergibt einen Punkt, jeder weitere Klick macht aus einem Punkt zwei und zurück. Oder die Punkte, wie Ihre Hand sie setzt: Leertaste oder ein Klick für jeden Punkt, Eingabe für die nächste Zeile; eine ungerade Zahl von Punkten ergibt einen Punkt, eine gerade zwei.</translation>
     </message>
 </context>
 <context>
@@ -695,10 +683,6 @@ Die Datei %2 ersetzen?</translation>
 %1</translation>
     </message>
     <message>
-        <source>odgovor %1</source>
-        <translation>Antwort %1</translation>
-    </message>
-    <message>
         <source>Bilješka nije spremljena:
 %1
 
@@ -783,6 +767,14 @@ Das Fenster bleibt mit Ihrer Notiz offen. Versuchen Sie es später noch einmal; 
     <message>
         <source>Izvezi &amp;PDF...</source>
         <translation>&amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Figur</translation>
+    </message>
+    <message>
+        <source>Figura zmajeve spilje</source>
+        <translation>Figur der Drachenhöhle</translation>
     </message>
 </context>
 <context>
@@ -993,6 +985,10 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
         <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
         <translation>Die Namen der Figuren stehen jetzt in der Schrift „%1“.</translation>
     </message>
+    <message>
+        <source>Nema karte za izvještaj: najprije odaberite jedno od tri čitanja.</source>
+        <translation>Noch keine Karte für einen Bericht: wählen Sie zuerst eine der drei Deutungen.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Program</name>
@@ -1044,6 +1040,22 @@ Wenn gerade ein anderes Programm die Datei benutzt, versuchen Sie es in einigen 
     <message>
         <source>Interval</source>
         <translation>Intervall</translation>
+    </message>
+    <message>
+        <source>&amp;Zadana boja</source>
+        <translation>&amp;Standardfarbe</translation>
+    </message>
+    <message>
+        <source>Zadana boja</source>
+        <translation>Standardfarbe</translation>
+    </message>
+    <message>
+        <source>Klizači se vraćaju na zadanu boju; preuzmite je gumbom iznad.</source>
+        <translation>Stellt die Regler auf die Standardfarbe zurück; übernehmen Sie sie mit der Schaltfläche darüber.</translation>
+    </message>
+    <message>
+        <source>Manji broj, brže slaganje: cijela karta za oko %1 s. Nova brzina vrijedi od sljedećeg čitanja.</source>
+        <translation>Kleiner ist schneller: die ganze Karte in etwa %1 s. Eine neue Geschwindigkeit gilt ab der nächsten Deutung.</translation>
     </message>
 </context>
 <context>

@@ -308,10 +308,6 @@ Replace the file %2?</translation>
         <translation>Cast by hand</translation>
     </message>
     <message>
-        <source>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</source>
-        <translation>Enter the four mothers line by line: keys 1 and 2 or a click for one or two points; or the dots as your hand makes them: Space or a click for each dot, Enter for the next line. An odd number of dots gives one point, an even number two.</translation>
-    </message>
-    <message>
         <source>Klik: &amp;jedna ili dvije točke</source>
         <translation>Click: &amp;one or two points</translation>
     </message>
@@ -322,18 +318,6 @@ Replace the file %2?</translation>
     <message>
         <source>&amp;%1. majka</source>
         <translation>Mother &amp;%1</translation>
-    </message>
-    <message>
-        <source>&amp;Moja situacija</source>
-        <translation>&amp;My situation</translation>
-    </message>
-    <message>
-        <source>&amp;Okolina i posao</source>
-        <translation>&amp;Surroundings and work</translation>
-    </message>
-    <message>
-        <source>&amp;Afirmacije</source>
-        <translation>&amp;Affirmations</translation>
     </message>
     <message>
         <source>&amp;Očisti</source>
@@ -358,6 +342,10 @@ Replace the file %2?</translation>
     <message>
         <source>Preostalo redaka: %1</source>
         <translation>Lines to go: %1</translation>
+    </message>
+    <message>
+        <source>Unesite četiri majke, redak po redak: tipka 1 ili 2 za jednu ili dvije točke, ili klik na redak: prvi klik daje jednu točku, svaki sljedeći mijenja jednu točku u dvije i natrag. Ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak; neparan broj točaka daje jednu točku, paran dvije.</source>
+        <translation>Enter the four mothers line by line: key 1 or 2 for one or two points, or a click on the line: the first click gives one point, every further click turns one point into two and back. Or the dots as your hand makes them: Space or a click for each dot, Enter for the next line; an odd number of dots gives one point, an even number two.</translation>
     </message>
 </context>
 <context>
@@ -695,10 +683,6 @@ Replace the file %2?</translation>
 %1</translation>
     </message>
     <message>
-        <source>odgovor %1</source>
-        <translation>answer %1</translation>
-    </message>
-    <message>
         <source>Bilješka nije spremljena:
 %1
 
@@ -783,6 +767,14 @@ The window stays open with your note. Try again later; if you close the window a
     <message>
         <source>Izvezi &amp;PDF...</source>
         <translation>Export &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Figure</translation>
+    </message>
+    <message>
+        <source>Figura zmajeve spilje</source>
+        <translation>Figure of the dragon's cave</translation>
     </message>
 </context>
 <context>
@@ -993,6 +985,10 @@ If another program is using the file just now, try again in a few moments.</tran
         <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
         <translation>The names of the figures are now written in the font &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Nema karte za izvještaj: najprije odaberite jedno od tri čitanja.</source>
+        <translation>No chart to report yet: first choose one of the three readings.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Program</name>
@@ -1044,6 +1040,22 @@ If another program is using the file just now, try again in a few moments.</tran
     <message>
         <source>Interval</source>
         <translation>Interval</translation>
+    </message>
+    <message>
+        <source>&amp;Zadana boja</source>
+        <translation>&amp;Default colour</translation>
+    </message>
+    <message>
+        <source>Zadana boja</source>
+        <translation>Default colour</translation>
+    </message>
+    <message>
+        <source>Klizači se vraćaju na zadanu boju; preuzmite je gumbom iznad.</source>
+        <translation>Puts the sliders back at the default colour; take it with the button above.</translation>
+    </message>
+    <message>
+        <source>Manji broj, brže slaganje: cijela karta za oko %1 s. Nova brzina vrijedi od sljedećeg čitanja.</source>
+        <translation>Lower is faster: the whole chart in about %1 s. A new speed applies from the next reading.</translation>
     </message>
 </context>
 <context>
@@ -1520,11 +1532,11 @@ What should happen to your text?</translation>
     </message>
     <message>
         <source>Raspored programa</source>
-        <translation>The program's own</translation>
+        <translation>The program&apos;s own</translation>
     </message>
     <message>
         <source>Raspored Četvrte knjige</source>
-        <translation>The Fourth Book's</translation>
+        <translation>The Fourth Book&apos;s</translation>
     </message>
 </context>
 <context>

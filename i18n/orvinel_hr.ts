@@ -308,10 +308,6 @@ Zamijeniti datoteku %2?</translation>
         <translation>Ručno bacanje</translation>
     </message>
     <message>
-        <source>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</source>
-        <translation>Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije.</translation>
-    </message>
-    <message>
         <source>Klik: &amp;jedna ili dvije točke</source>
         <translation>Klik: &amp;jedna ili dvije točke</translation>
     </message>
@@ -322,18 +318,6 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>&amp;%1. majka</source>
         <translation>&amp;%1. majka</translation>
-    </message>
-    <message>
-        <source>&amp;Moja situacija</source>
-        <translation>&amp;Moja situacija</translation>
-    </message>
-    <message>
-        <source>&amp;Okolina i posao</source>
-        <translation>&amp;Okolina i posao</translation>
-    </message>
-    <message>
-        <source>&amp;Afirmacije</source>
-        <translation>&amp;Afirmacije</translation>
     </message>
     <message>
         <source>&amp;Očisti</source>
@@ -358,6 +342,10 @@ Zamijeniti datoteku %2?</translation>
     <message>
         <source>Preostalo redaka: %1</source>
         <translation>Preostalo redaka: %1</translation>
+    </message>
+    <message>
+        <source>Unesite četiri majke, redak po redak: tipka 1 ili 2 za jednu ili dvije točke, ili klik na redak: prvi klik daje jednu točku, svaki sljedeći mijenja jednu točku u dvije i natrag. Ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak; neparan broj točaka daje jednu točku, paran dvije.</source>
+        <translation>Unesite četiri majke, redak po redak: tipka 1 ili 2 za jednu ili dvije točke, ili klik na redak: prvi klik daje jednu točku, svaki sljedeći mijenja jednu točku u dvije i natrag. Ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za sljedeći redak; neparan broj točaka daje jednu točku, paran dvije.</translation>
     </message>
 </context>
 <context>
@@ -695,10 +683,6 @@ Zamijeniti datoteku %2?</translation>
 %1</translation>
     </message>
     <message>
-        <source>odgovor %1</source>
-        <translation>odgovor %1</translation>
-    </message>
-    <message>
         <source>Bilješka nije spremljena:
 %1
 
@@ -783,6 +767,14 @@ Prozor ostaje otvoren s Vašom bilješkom. Pokušajte ponovno kasnije; zatvorite
     <message>
         <source>Izvezi &amp;PDF...</source>
         <translation>Izvezi &amp;PDF...</translation>
+    </message>
+    <message>
+        <source>Figura</source>
+        <translation>Figura</translation>
+    </message>
+    <message>
+        <source>Figura zmajeve spilje</source>
+        <translation>Figura zmajeve spilje</translation>
     </message>
 </context>
 <context>
@@ -993,6 +985,10 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
         <source>Imena figura sada se pišu fontom &quot;%1&quot;.</source>
         <translation>Imena figura sada se pišu fontom &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>Nema karte za izvještaj: najprije odaberite jedno od tri čitanja.</source>
+        <translation>Nema karte za izvještaj: najprije odaberite jedno od tri čitanja.</translation>
+    </message>
 </context>
 <context>
     <name>orvinel::Program</name>
@@ -1044,6 +1040,22 @@ Ako datoteku upravo koristi drugi program, pokušajte ponovno za nekoliko trenut
     <message>
         <source>Interval</source>
         <translation>Interval</translation>
+    </message>
+    <message>
+        <source>&amp;Zadana boja</source>
+        <translation>&amp;Zadana boja</translation>
+    </message>
+    <message>
+        <source>Zadana boja</source>
+        <translation>Zadana boja</translation>
+    </message>
+    <message>
+        <source>Klizači se vraćaju na zadanu boju; preuzmite je gumbom iznad.</source>
+        <translation>Klizači se vraćaju na zadanu boju; preuzmite je gumbom iznad.</translation>
+    </message>
+    <message>
+        <source>Manji broj, brže slaganje: cijela karta za oko %1 s. Nova brzina vrijedi od sljedećeg čitanja.</source>
+        <translation>Manji broj, brže slaganje: cijela karta za oko %1 s. Nova brzina vrijedi od sljedećeg čitanja.</translation>
     </message>
 </context>
 <context>

@@ -11,13 +11,14 @@ namespace orvinel
 {
 
 bool writeCaveReport(ReportDocument& document, const QString& answer, const QString& date,
-                     const CaveSketch& sketch, const QString& text)
+                     const CaveSketch& sketch, const QString& text, const QString& note)
 {
     if (!document.mayDiscardText()) return false;
     const QString br = QStringLiteral("\n");
     document.setInsertionSize(12);
     document.setDocumentCharset(238);
-    document.setText(br + answer + QStringLiteral(" (") + date + QLatin1Char(')') + br + br);
+    document.setText(br + answer + QStringLiteral(" (") + date + QLatin1Char(')') + br +
+                     (note.isEmpty() ? QString() : note + br) + br);
     document.setInsertionSize(10);
     const int drawingAt = int(document.text().size());
     document.setText(document.text() + sketch.picture + QLatin1Char(' ') + sketch.name);

@@ -37,13 +37,13 @@ void writeChartReport(ReportDocument& document, const ChartReportInput& input,
 {
     const QString br = QStringLiteral("\n");
     document.setDocumentCharset(238);
-    // The chart's code under the question: the chart can be opened again from it.
+    // The chart's code under the question and the note: the chart can be opened again from it.
     const QString code = chartcode::fromHouses(input.codes);
     const QString codeLine =
         code.isEmpty() ? QString()
                        : chartCodeCaption().arg(code);
     document.insertText(br + answer + QStringLiteral(" (") + date + QStringLiteral(")") + br +
-                        codeLine + br);
+                        (input.note.isEmpty() ? QString() : input.note + br) + codeLine + br);
     document.setInsertionSize(10);
 
     for (int house = 1; house <= 15; ++house) {

@@ -25,6 +25,8 @@ struct ChartReportInput {
     QString houseWord;
     QString languageCode;
     QString sharedFace;
+    // What the user noted about the reading afterwards, under the question; empty: nothing.
+    QString note;
     // The chart analysis, when the user opened it for this chart: written after the fifteen
     // houses, in the size of the house texts. Empty: nothing is added.
     QString analysis;

@@ -9,6 +9,7 @@
 #include "journal.h"
 #include "journalwindow.h"
 #include "languagelayer.h"
+#include "mnemonics.h"
 #include "picturefile.h"
 #include "programjournal.h"
 #include "readingdatabase.h"
@@ -17,6 +18,7 @@
 #include "testprogram.h"
 
 #include <QAccessible>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSvgRenderer>
@@ -119,6 +121,79 @@ private Q_SLOTS:
         main->readingClicked(0);
         finishReveal(*main);
         QVERIFY(!journal->list().value(0).byHand);
+    }
+
+    // In row mode every click is one step: an empty line takes one point, one point becomes
+    // two and two one. The line keeps the focus, so that it can be corrected at once.
+    void clickTogglesARow_data()
+    {
+        QTest::addColumn<int>("before"); // the row entered by key first, 0 for none
+        QTest::addColumn<QString>("clicks"); // c: a click, d: a double-click
+        QTest::addColumn<int>("row");
+        QTest::newRow("one click") << 0 << "c" << 1;
+        QTest::newRow("two clicks") << 0 << "cc" << 2;
+        QTest::newRow("three clicks") << 0 << "ccc" << 1;
+        QTest::newRow("a double-click") << 0 << "d" << 2;
+        QTest::newRow("two points corrected") << 2 << "c" << 1;
+        QTest::newRow("one point corrected") << 1 << "c" << 2;
+    }
+    void clickTogglesARow()
+    {
+        QFETCH(int, before);
+        QFETCH(QString, clicks);
+        QFETCH(int, row);
+        auto* hand = testsupport::app().program.handCastWindow();
+        hand->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hand));
+        HandLineField* field = hand->line(6);
+        if (before) hand->enterRow(6, before);
+        for (QChar c : clicks) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            if (c == 'd') {
+                // What the desktop sends for the second click of a double-click.
+                const QPointF at = QRectF(field->rect()).center();
+                QMouseEvent second(QEvent::MouseButtonDblClick, at, field->mapToGlobal(at),
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(field, &second);
+                QTest::mouseRelease(field, Qt::LeftButton);
+            }
+        }
+        QCOMPARE(hand->cast().row(6), row);
+        QCOMPARE(hand->cast().row(7), 0);
+        QVERIFY(field->hasFocus());
+        hand->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<HandCastWindow>());
+    }
+
+    // The readings carry the main window's captions; the instructions say what a click does.
+    void readingsAsInTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("clickSays");
+        QTest::newRow("engl") << "engl" << "every further click";
+        QTest::newRow("germ") << "germ" << "jeder weitere Klick";
+        QTest::newRow("hrv") << "hrv" << "svaki sljedeći mijenja";
+    }
+    void readingsAsInTheMainWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, clickSays);
+        testsupport::setLanguage(language);
+        auto main = std::make_unique<MainWindow>(testsupport::app().program);
+        auto* hand = testsupport::app().program.handCastWindow();
+        hand->show();
+        for (int i = 0; i < 3; ++i) {
+            auto* cast = main->findChild<QPushButton*>(QStringLiteral("Command3(%1)").arg(i));
+            QVERIFY(cast);
+            QCOMPARE(mnemonics::plain(hand->readingButton(i)->text()),
+                     mnemonics::plain(cast->text()));
+        }
+        auto* instructions = hand->findChild<QLabel*>("HandInstructions");
+        QVERIFY(instructions);
+        QVERIFY2(instructions->text().contains(clickSays), qPrintable(instructions->text()));
+        hand->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<HandCastWindow>());
+        testsupport::setLanguage("engl");
     }
 
     // Until the sixteenth line the readings wait; Escape closes and the main window keeps its

@@ -657,6 +657,35 @@ private slots:
         testsupport::app().dialogs.text = [](const QString&) { return QString(); };
     }
 
+    // The answers given for one chart's reports, in turn: an empty one never replaces a question.
+    void emptyAnswerKeepsTheQuestion_data()
+    {
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QString>("kept"); // "(none)": the entry has no question
+        QTest::newRow("cancelled the second time") << QStringList{"First?", ""} << "First?";
+        QTest::newRow("blanks are no answer") << QStringList{"First?", "   "} << "First?";
+        QTest::newRow("a new answer replaces it") << QStringList{"First?", "", "Second?"}
+                                                  << "Second?";
+        QTest::newRow("never given") << QStringList{""} << "(none)";
+    }
+    void emptyAnswerKeepsTheQuestion()
+    {
+        QFETCH(QStringList, answers);
+        QFETCH(QString, kept);
+        useFreshProgramJournal();
+        auto w = mainWindow("engl");
+        testsupport::feedWorkedExample();
+        w->readingClicked(0);
+        finishReveal(*w);
+        for (const QString& answer : answers) {
+            testsupport::app().dialogs.text = [answer](const QString&) { return answer; };
+            w->saveClicked();
+        }
+        testsupport::app().dialogs.text = [](const QString&) { return QString(); };
+        closeDocument();
+        QCOMPARE(programJournal().list().value(0).question.value_or("(none)"), kept);
+    }
+
     void caveRecordsItsAnswer_data()
     {
         QTest::addColumn<int>("number");
@@ -843,8 +872,8 @@ private slots:
         closeDocument();
     }
 
-    // Save / Print serves once per chart; the analysis window writes the report with the
-    // analysis whenever asked, for the main window's chart and for a journal entry.
+    // Save / Print and the analysis window write the report (the latter with the analysis)
+    // whenever asked, for the main window's chart and for a journal entry.
     void analysisWindowWritesItsReport()
     {
         useFreshProgramJournal();
@@ -855,7 +884,7 @@ private slots:
         finishReveal(*main);
         main->saveClicked();
         QVERIFY(!documentText().contains("Analysis of the chart"));
-        QVERIFY(!main->saveAction()->isEnabled());
+        QVERIFY(main->saveAction()->isEnabled());
         closeDocument();
 
         main->analysisAction()->trigger();
@@ -881,6 +910,7 @@ private slots:
         QCOMPARE(analysis->chosenHouse(), 7);
         testsupport::app().dialogs.text = [](const QString&) { return QString("Third?"); };
         analysis->reportButton()->click();
+        QCOMPARE(testsupport::app().dialogs.offered.last(), QString("Second?")); // filled in
         text = documentText();
         QVERIFY(text.contains("Third? ("));
         QVERIFY(text.contains("\nAnalysis of the chart\n"));
@@ -891,6 +921,39 @@ private slots:
         analysis->close();
         QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
         testsupport::app().program.forgetAnalysis();
+    }
+
+    // An entry's report carries its note under the question.
+    void reportCarriesTheNote_data()
+    {
+        QTest::addColumn<bool>("cave");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QStringList>("head"); // from the question line on
+        const QString question = "Rain? (" + shortDate("engl", QDate(2021, 11, 7)) + ")";
+        QTest::newRow("chart") << false << "It rained.\n" << QStringList{question, "It rained."};
+        QTest::newRow("cave") << true << "It rained."
+                              << QStringList{question, "It rained.", "", " * "};
+        QTest::newRow("no note, no line") << true << "  " << QStringList{question, "", " * "};
+    }
+    void reportCarriesTheNote()
+    {
+        QFETCH(bool, cave);
+        QFETCH(QString, note);
+        QFETCH(QStringList, head);
+        useFreshProgramJournal();
+        testsupport::setLanguage("engl");
+        Journal& j = programJournal();
+        const QDateTime when(QDate(2021, 11, 7), QTime(20, 5));
+        const qint64 id = cave ? j.recordCave(when, "engl", 1, 2) : j.recordChart(when, "engl", 0, kExample);
+        j.setQuestion(id, "Rain?");
+        j.setNote(id, note);
+        JournalWindow w(testsupport::app().program);
+        w.openReport();
+        const QStringList lines = documentText().split('\n');
+        const qsizetype at = lines.indexOf(head.first());
+        QVERIFY(at >= 0);
+        QCOMPARE(lines.mid(at, head.size()), head);
+        closeDocument();
     }
 
     // An entry of another day reports with its own question and date.
@@ -922,12 +985,23 @@ private slots:
     {
         useFreshProgramJournal();
         testsupport::setLanguage("engl");
+        programJournal().recordChart(at(5), "engl", 0, kExample);
         programJournal().recordCave(at(6), "engl", 1, 2); // Via, the second answer
         JournalWindow w(testsupport::app().program);
         const Recordset row = testsupport::app().program.database()->query("select z2 from zmaj where broj=1");
         const QString text = row.text("z2");
         QVERIFY(!text.isEmpty());
-        QVERIFY(w.chartView()->toPlainText().contains(text.left(60)));
+        const QString shown = w.chartView()->toPlainText();
+        QVERIFY(shown.contains(text.left(60)));
+        // The figure is named as the cave's, not as an answer's number or a judge.
+        QVERIFY2(shown.contains("Figure of the dragon's cave\nVia (Way)"), qPrintable(shown));
+        QVERIFY(!shown.contains("answer"));
+        QAbstractItemModel* list = w.findChild<QTreeView*>("list")->model();
+        QCOMPARE(list->headerData(3, Qt::Horizontal).toString(), QString("Figure"));
+        QCOMPARE(list->index(0, 3).data(Qt::ToolTipRole).toString(),
+                 QString("Figure of the dragon's cave: Way"));
+        QCOMPARE(list->index(1, 3).data(Qt::ToolTipRole).toString(),
+                 "Judge: " + FigureTable::name(kExample[14], "engl"));
         w.openReport();
         const QStringList lines = documentText().split('\n');
         QCOMPARE(lines.mid(0, 7), (QStringList{"", " (" + shortDate("engl", at(6).date()) + ")", "",
@@ -1016,14 +1090,24 @@ private slots:
         finishReveal(*main);
         QCOMPARE(programJournal().count(), 1);
         const QString englishText = main->houseText(1)->toPlainText();
-        // Windows showing the old language's texts close with the old main window.
+        // Windows showing the old language's texts close with the old main window; the chart's
+        // analysis opens again, in the new language.
         main->analysisAction()->trigger();
-        QVERIFY(testsupport::app().program.existing<AnalysisWindow>());
+        QPointer<AnalysisWindow> english = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(english);
         testsupport::app().program.journalWindow()->show();
 
+        const auto codes = main->houseCodes();
         main->changeLanguage("germ");
-        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        QTRY_VERIFY(!english);
         QTRY_VERIFY(!testsupport::app().program.existing<JournalWindow>());
+        AnalysisWindow* reopened = testsupport::app().program.existing<AnalysisWindow>();
+        QVERIFY(reopened);
+        QCOMPARE(reopened->codes(), codes);
+        QCOMPARE(programJournal().count(), 1); // the chart is not recorded twice
+        reopened->close();
+        QTRY_VERIFY(!testsupport::app().program.existing<AnalysisWindow>());
+        testsupport::app().program.forgetAnalysis();
         QCOMPARE(testsupport::app().program.settings().languageCode(), QString("germ"));
         MainWindow* german = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())

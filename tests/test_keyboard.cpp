@@ -195,8 +195,9 @@ private slots:
                                                  "AnalysisShield", "AnalysisText",
                                                  "AnalysisPicture", "AnalysisFludd",
                                                  "AnalysisReport"};
-        QTest::newRow("settings") << 2 << QStringList{"SldRot",   "SldGrün",  "SldBlau",
-                                                      "VScroll1", "Command1", "cmdEnde"};
+        QTest::newRow("settings") << 2 << QStringList{"SldRot",   "SldGrün",       "SldBlau",
+                                                      "VScroll1", "Command1",      "defaultColour",
+                                                      "cmdEnde"};
         QStringList hand{"HandByRows", "HandByDots"};
         for (int line = 0; line < 16; ++line)
             hand << QStringLiteral("HandLine(%1)").arg(line);

@@ -4,7 +4,9 @@
 
 #include "introwindow.h"
 #include "chartwidgets.h"
+#include "analysiswindow.h"
 #include "contentset.h"
+#include "documentwindow.h"
 #include "settingswindow.h"
 #include "startup.h"
 #include "mainwindow.h"
@@ -253,9 +255,9 @@ private slots:
         SettingsStore::write("interval", "300");
         testsupport::app().program.settings().holdRevealInterval(300);
         auto w = open("engl");
-        QCOMPARE(w->revealInterval(), 300);
         testsupport::feedWorkedExample();
         w->readingClicked(2);
+        QCOMPARE(w->revealInterval(), 300);
         for (const char* name : {"Command1", "Command3(0)", "Command3(1)", "Command3(2)", "Image1",
                                  "Image2", "Image3", "Image4"})
             QVERIFY2(find<QWidget>(w.get(), name)->isHidden(), name);
@@ -309,9 +311,9 @@ private slots:
             QVERIFY(!w->label(h)->geometry().intersects(w->houseText(h)->geometry()));
         }
 
-        w->saveAction()->setEnabled(false);
-        w->newQuestion();
         QVERIFY(w->saveAction()->isEnabled());
+        w->newQuestion();
+        QVERIFY(!w->saveAction()->isEnabled()); // nothing left to report
         QVERIFY(!find<QWidget>(w.get(), "Command3(1)")->isHidden());
         QVERIFY(!find<QWidget>(w.get(), "Image4")->isHidden());
         QVERIFY(w->houseText(9)->isHidden());
@@ -319,6 +321,132 @@ private slots:
         QVERIFY(!w->cell(10, 0)->bordered());
         QCOMPARE(w->cell(10, 0)->fill(), QColor(51, 153, 102));
         SettingsStore::write("interval", "");
+    }
+
+    // A speed set while the window is open holds from the next reading on; a reveal under way
+    // keeps the pace it started with. The whole reveal takes what the settings window says.
+    void speedAppliesFromTheNextReading_data()
+    {
+        QTest::addColumn<int>("atOpening");
+        QTest::addColumn<int>("beforeReading");
+        QTest::addColumn<int>("duringReveal");
+        QTest::newRow("default, then the fastest") << 150 << 1 << 500;
+        QTest::newRow("slowest, then the default") << 500 << 150 << 1;
+        QTest::newRow("unchanged") << 42 << 42 << 42;
+    }
+    void speedAppliesFromTheNextReading()
+    {
+        QFETCH(int, atOpening);
+        QFETCH(int, beforeReading);
+        QFETCH(int, duringReveal);
+        Settings& settings = testsupport::app().program.settings();
+        settings.holdRevealInterval(atOpening);
+        auto w = open("engl");
+        settings.holdRevealInterval(beforeReading);
+        auto reveal = [&] {
+            int elapsed = 0, ticks = 0;
+            while (!w->board().textsShown() && ticks < 1000) {
+                elapsed += w->revealTimer().interval();
+                w->revealTick();
+                ++ticks;
+                if (ticks == 20) settings.holdRevealInterval(duringReveal);
+            }
+            return elapsed;
+        };
+        w->readingClicked(0);
+        QCOMPARE(w->revealTimer().interval(), beforeReading);
+        QCOMPARE(reveal(), ChartBoard::revealDuration(beforeReading));
+        w->newQuestion();
+        w->readingClicked(1);
+        QCOMPARE(w->revealTimer().interval(), duringReveal);
+        QCOMPARE(reveal(), ChartBoard::revealDuration(duringReveal));
+        // The fastest setting shows the whole chart within about a second.
+        QVERIFY(ChartBoard::revealDuration(1) <= 2000);
+        settings.holdRevealInterval(kDefaultRevealInterval);
+    }
+
+    // Save / Print acts exactly while a chart is on the window, as often as the user likes;
+    // disabled, its tip says why.
+    void saveEnabledExactlyWithAChart()
+    {
+        auto w = open("engl");
+        Program& program = testsupport::app().program;
+        QStringList asked;
+        testsupport::app().dialogs.text = [&asked](const QString& prompt) {
+            asked << prompt;
+            return QString("Rain?");
+        };
+        QVERIFY(!w->saveAction()->isEnabled());
+        QVERIFY2(w->saveAction()->toolTip().contains("choose one of the three readings"),
+                 qPrintable(w->saveAction()->toolTip()));
+        w->saveClicked(); // as a shortcut would: nothing opens, nothing is asked
+        QVERIFY(!program.existing<DocumentWindow>());
+        QVERIFY(asked.isEmpty());
+
+        testsupport::feedWorkedExample();
+        w->readingClicked(0);
+        QVERIFY(w->saveAction()->isEnabled()); // while the chart still appears, too
+        w->saveClicked();
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(w->saveAction()->isEnabled());
+        w->saveClicked();
+        QCOMPARE(asked.size(), 2);
+        QVERIFY(program.existing<DocumentWindow>());
+
+        w->newQuestion();
+        QVERIFY(!w->saveAction()->isEnabled());
+        QVERIFY(!w->saveAction()->toolTip().isEmpty());
+        // A chart cast by hand is a chart on the window as well.
+        QVERIFY(w->showChart(ReadingMode::Business, w->houseCodes(), true));
+        QVERIFY(w->saveAction()->isEnabled());
+        w->newQuestion();
+        testsupport::app().dialogs.text = nullptr;
+        program.existing<DocumentWindow>()->close();
+        QTRY_VERIFY(!program.existing<DocumentWindow>());
+    }
+
+    // The question is asked once per chart: asked again (Save / Print once more, the
+    // analysis's "Add to report"), it comes filled in, and no answer keeps it.
+    void questionAskedOncePerChart()
+    {
+        auto w = open("engl");
+        Program& program = testsupport::app().program;
+        auto& dialogs = testsupport::app().dialogs;
+        dialogs.offered.clear();
+        QString answer = "Shall I move?";
+        dialogs.text = [&answer](const QString&) { return answer; };
+        testsupport::feedWorkedExample();
+        w->readingClicked(0);
+        for (int i = 0; i < 1000 && !w->board().textsShown(); ++i)
+            w->revealTick();
+        w->saveClicked();
+        auto* document = program.existing<DocumentWindow>();
+        QVERIFY(document);
+        QVERIFY(document->text().contains("Shall I move? ("));
+        document->setText(QString());
+
+        answer = QString(); // cancelled
+        w->saveClicked();
+        QVERIFY(document->text().contains("Shall I move? ("));
+        document->setText(QString());
+        QVERIFY(w->reportWithAnalysis(w->houseCodes()));
+        QVERIFY(document->text().contains("Shall I move? ("));
+        document->setText(QString());
+        answer = "Shall I stay?";
+        w->saveClicked();
+        QVERIFY(document->text().contains("Shall I stay? ("));
+        QCOMPARE(dialogs.offered,
+                 (QStringList{"", "Shall I move?", "Shall I move?", "Shall I move?"}));
+
+        // The next chart is asked afresh.
+        w->newQuestion();
+        testsupport::feedWorkedExample();
+        w->readingClicked(1);
+        w->saveClicked();
+        QCOMPARE(dialogs.offered.last(), QString());
+        dialogs.text = nullptr;
+        document->close();
+        QTRY_VERIFY(!program.existing<DocumentWindow>());
     }
 
     void windowsOpenedFromHereMinimiseIt()
@@ -375,6 +503,68 @@ private slots:
         QCOMPARE(SettingsStore::read("jezik"), QString("hrv"));
         QCOMPARE(program.settings().languageCode(), QString("hrv"));
         QTRY_VERIFY(!guard); // the old window is gone
+    }
+
+    // A language change keeps the chart on the window: the next main window shows it at once,
+    // with its texts in the new language, and reopens its analysis if that was open.
+    void languageChangeKeepsTheChart_data()
+    {
+        QTest::addColumn<int>("ticks"); // of the reveal before the change; -1: finished
+        QTest::addColumn<bool>("analysis");
+        QTest::newRow("while it appears") << 50 << false;
+        QTest::newRow("finished") << -1 << false;
+        QTest::newRow("with its analysis open") << -1 << true;
+    }
+    void languageChangeKeepsTheChart()
+    {
+        QFETCH(int, ticks);
+        QFETCH(bool, analysis);
+        Program& program = testsupport::app().program;
+        const QString english = program.database()->path();
+        QVERIFY(!testsupport::buildDatabase(folder_.path(), "germ").isEmpty());
+        testsupport::setLanguage("engl");
+        SettingsStore::write("jezik", "engl");
+        auto* w = new MainWindow(program);
+        w->show();
+        testsupport::feedWorkedExample();
+        w->readingClicked(1);
+        for (int i = 0; i != ticks && !w->board().textsShown(); ++i)
+            w->revealTick();
+        if (analysis) {
+            w->analysisAction()->trigger();
+            QVERIFY(program.existing<AnalysisWindow>());
+            program.existing<AnalysisWindow>()->chooseHouse(7);
+        }
+        const auto codes = w->houseCodes();
+        QPointer<MainWindow> old(w);
+        w->changeLanguage("germ");
+        QTRY_VERIFY(!old);
+        MainWindow* german = program.mainWindow();
+        QVERIFY(german);
+        QCOMPARE(german->houseCodes(), codes);
+        QCOMPARE(german->lastMode(), ReadingMode::Business);
+        QVERIFY(german->board().textsShown());
+        QVERIFY(!german->revealTimer().isActive());
+        QVERIFY(!german->houseText(1)->isHidden());
+        QCOMPARE(german->houseText(1)->toPlainText(),
+                 program.database()->query(readingQuery(ReadingMode::Business, 1, codes[0]))
+                     .text("kuca1"));
+        QCOMPARE(german->label(15)->text(), FigureTable::name(codes[14], "germ"));
+        QVERIFY(german->saveAction()->isEnabled());
+        QVERIFY(find<QWidget>(german, "Command3(0)")->isHidden());
+        auto* reopened = program.existing<AnalysisWindow>();
+        QCOMPARE(reopened != nullptr, analysis);
+        if (reopened) {
+            QCOMPARE(reopened->codes(), codes);
+            QCOMPARE(reopened->chosenHouse(), 7);
+            reopened->close();
+            QTRY_VERIFY(!program.existing<AnalysisWindow>());
+        }
+        program.forgetAnalysis();
+        delete german; // closing it would end the program
+        testsupport::setLanguage("engl");
+        SettingsStore::write("jezik", "engl");
+        program.setDatabase(ReadingDatabase::open(english, kDefaultDatabaseKey));
     }
 
     void exitReleasesEverything()

@@ -243,7 +243,7 @@ private slots:
             return prompt.isEmpty() ? QString("?") : QString("Hoću li putovati?");
         };
         main->saveClicked();
-        QVERIFY(!main->saveAction()->isEnabled());
+        QVERIFY(main->saveAction()->isEnabled()); // the chart can be reported again
         auto* document =
             qobject_cast<DocumentWindow*>(testsupport::app().program.existing<DocumentWindow>());
         QVERIFY(document && document->isVisible());
@@ -267,7 +267,7 @@ private slots:
         QVERIFY(!document->text().contains("\n13."));
 
         main->newQuestion();
-        QVERIFY(main->saveAction()->isEnabled());
+        QVERIFY(!main->saveAction()->isEnabled()); // no chart left to report
         document->close();
         delete main; // closing it would end the program
         QTRY_VERIFY(!testsupport::app().program.existing<DocumentWindow>());
@@ -401,7 +401,7 @@ private slots:
         QTRY_VERIFY(!testsupport::app().program.existing<DocumentWindow>());
     }
 
-    void beforeAnyCastingOnlyTheDocumentWindowOpens()
+    void beforeAnyCastingNothingIsReported()
     {
         testsupport::setLanguage("engl");
         auto* main = new MainWindow(testsupport::app().program);
@@ -410,18 +410,21 @@ private slots:
             asked = true;
             return QString();
         };
+        QVERIFY(!main->saveAction()->isEnabled());
         main->saveClicked();
+        QVERIFY(!testsupport::app().program.existing<DocumentWindow>());
+        QVERIFY(!asked);
+
+        // A document window the user minimised comes back when the program shows it again.
+        QAction* documents = main->findChild<QAction*>("mnuviewdok");
+        documents->trigger();
         auto* document =
             qobject_cast<DocumentWindow*>(testsupport::app().program.existing<DocumentWindow>());
         QVERIFY(document && document->isVisible());
         QCOMPARE(document->text(), QString("\n"));
-        QVERIFY(!asked);
-        QVERIFY(main->saveAction()->isEnabled());
-
-        // A document window the user minimised comes back when the program shows it again.
         document->showMinimized();
         QTRY_VERIFY(document->isMinimized());
-        main->saveClicked();
+        documents->trigger();
         QVERIFY(!document->isMinimized());
         QVERIFY(document->isVisible());
         document->close();

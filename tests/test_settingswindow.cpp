@@ -77,20 +77,21 @@ private slots:
                                  "VScroll1", "Label20", "Label21", "Command1", "cmdEnde"})
             QVERIFY2(w.findChild<QWidget*>(QLatin1String(name)), name);
         auto* green = find<QSlider>(&w, QStringLiteral("SldGrün"));
-        // The sliders start at the bottom, where an unmoved component counts as 00.
+        // The sliders start at the colour in force, here the default FFFF80.
         QCOMPARE(green->minimum(), 0);
         QCOMPARE(green->maximum(), 255);
-        QCOMPARE(green->value(), 255);
+        QCOMPARE(green->value(), 0);
         QVERIFY(green->invertedAppearance());
         for (const char* name : {"Text1", "Text2", "Text3", "Text4"})
             QVERIFY(find<QLineEdit>(&w, QLatin1String(name))->isHidden());
-        QCOMPARE(held(&w, "Text1"), QString("00"));
+        QCOMPARE(held(&w, "Text1"), QString("80"));
         auto* bar = find<QScrollBar>(&w, "VScroll1");
         QCOMPARE(bar->minimum(), 1);
         QCOMPARE(bar->maximum(), 500);
         for (QWidget* c : std::initializer_list<QWidget*>{
                  green, bar, find<QWidget>(&w, "SldRot"), find<QWidget>(&w, "SldBlau"),
-                 find<QWidget>(&w, "Command1"), find<QWidget>(&w, "cmdEnde")})
+                 find<QWidget>(&w, "Command1"), find<QWidget>(&w, "defaultColour"),
+                 find<QWidget>(&w, "cmdEnde")})
             QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
     }
 
@@ -153,32 +154,41 @@ private slots:
         QCOMPARE(find<QPushButton>(&w, "cmdEnde")->toolTip(), texts[6]);
     }
 
+    // The mix starts at the colour in force: each slider changes its own component only.
     void colourTexts_data()
     {
+        QTest::addColumn<QString>("current");
         QTest::addColumn<Moves>("moves");
         QTest::addColumn<QStringList>("hexTexts"); // red, green, blue
         QTest::addColumn<QString>("colourText");
         QTest::newRow("a component of 10 gives 0A")
-            << Moves{{"SldRot", 245}} << QStringList{"0A", "00", "00"} << "&H00000A";
-        QTest::newRow("only red at the top")
-            << Moves{{"SldRot", 0}} << QStringList{"FF", "00", "00"} << "&H0000FF";
-        QTest::newRow("green at the top gives FF")
-            << Moves{{"SldGrün", 0}} << QStringList{"00", "FF", "00"} << "&H00FF00";
-        QTest::newRow("back to the bottom gives 00") << Moves{{"SldBlau", 100}, {"SldBlau", 255}}
-                                                     << QStringList{"00", "00", "00"} << "&H000000";
+            << "&H000000" << Moves{{"SldRot", 245}} << QStringList{"0A", "00", "00"}
+            << "&H00000A";
+        QTest::newRow("red of the default at the top; green and blue stay")
+            << "" << Moves{{"SldRot", 0}} << QStringList{"FF", "FF", "FF"} << "&HFFFFFF";
+        QTest::newRow("cyan stays blue when green moves")
+            << "&HFFFF00" << Moves{{"SldGrün", 127}} << QStringList{"00", "80", "FF"}
+            << "&HFF8000";
+        QTest::newRow("a decimal colour in force")
+            << "16711680" << Moves{{"SldRot", 0}} << QStringList{"FF", "00", "FF"} << "&HFF00FF";
+        QTest::newRow("back to the bottom gives 00")
+            << "&H000000" << Moves{{"SldBlau", 100}, {"SldBlau", 255}}
+            << QStringList{"00", "00", "00"} << "&H000000";
         QTest::newRow("blue, green, red in that order")
-            << Moves{{"SldRot", 0}, {"SldGrün", 127}, {"SldBlau", 240}}
+            << "&H000000" << Moves{{"SldRot", 0}, {"SldGrün", 127}, {"SldBlau", 240}}
             << QStringList{"FF", "80", "0F"} << "&H0F80FF";
         QTest::newRow("the last move of a slider counts")
-            << Moves{{"SldGrün", 0}, {"SldGrün", 200}} << QStringList{"00", "37", "00"}
-            << "&H003700";
+            << "&H000000" << Moves{{"SldGrün", 0}, {"SldGrün", 200}}
+            << QStringList{"00", "37", "00"} << "&H003700";
     }
 
     void colourTexts()
     {
+        QFETCH(QString, current);
         QFETCH(Moves, moves);
         QFETCH(QStringList, hexTexts);
         QFETCH(QString, colourText);
+        testsupport::app().program.settings().holdFigureColourText(current);
         SettingsWindow w(testsupport::app().program.settings());
         for (const auto& [slider, position] : moves)
             find<QSlider>(&w, slider)->setValue(position);
@@ -189,6 +199,48 @@ private slots:
         for (int i = 0; i < 6; ++i)
             QCOMPARE(sampleColour(&w, i), expected);
         QVERIFY(SettingsStore::read("boja").isEmpty()); // mixing alone stores nothing
+    }
+
+    void slidersOpenAtTheColourInForce_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QList<int>>("positions"); // red, green, blue; 0 is full intensity
+        QTest::newRow("the default FFFF80") << "" << QList<int>{127, 0, 0};
+        QTest::newRow("red") << "&H0000FF" << QList<int>{0, 255, 255};
+        QTest::newRow("blue, as a decimal") << "16711680" << QList<int>{255, 255, 0};
+        QTest::newRow("garbage is the default") << "#zz" << QList<int>{127, 0, 0};
+    }
+
+    void slidersOpenAtTheColourInForce()
+    {
+        QFETCH(QString, current);
+        QFETCH(QList<int>, positions);
+        testsupport::app().program.settings().holdFigureColourText(current);
+        SettingsWindow w(testsupport::app().program.settings());
+        QCOMPARE((QList<int>{find<QSlider>(&w, "SldRot")->value(),
+                             find<QSlider>(&w, "SldGrün")->value(),
+                             find<QSlider>(&w, "SldBlau")->value()}),
+                 positions);
+        // Opening moved nothing: the colour in force is still the mix, in its own form.
+        QCOMPARE(w.mixer().colourText(),
+                 current.isEmpty() ? QString::number(kDefaultFigureColour) : current);
+    }
+
+    // "Default colour" mixes the default; taking it is the user's choice.
+    void defaultColourComesBack()
+    {
+        testsupport::app().program.settings().holdFigureColourText("&H0000FF");
+        SettingsWindow w(testsupport::app().program.settings());
+        QTest::mouseClick(find<QPushButton>(&w, "defaultColour"), Qt::LeftButton);
+        QCOMPARE(w.mixer().colourValue(), kDefaultFigureColour);
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(sampleColour(&w, i), colourFromValue(kDefaultFigureColour));
+        QCOMPARE(find<QSlider>(&w, "SldRot")->value(), 127);
+        QVERIFY(SettingsStore::read("boja").isEmpty());
+        QCOMPARE(testsupport::app().program.settings().figureColour(), QColor(255, 0, 0));
+        QTest::mouseClick(find<QPushButton>(&w, "Command1"), Qt::LeftButton);
+        QCOMPARE(colourValueFromText(SettingsStore::read("boja")), kDefaultFigureColour);
+        QCOMPARE(testsupport::app().program.settings().figureColourValue(), kDefaultFigureColour);
     }
 
     void takingTheColourUnmoved_data()
@@ -218,6 +270,7 @@ private slots:
 
     void takingAMixedColour()
     {
+        testsupport::app().program.settings().holdFigureColourText("&H000000");
         SettingsWindow w(testsupport::app().program.settings());
         find<QSlider>(&w, "SldRot")->setValue(0);
         QCOMPARE(sampleColour(&w, 0), QColor(255, 0, 0));
@@ -252,6 +305,35 @@ private slots:
         QCOMPARE(SettingsStore::read("interval"), stored);
         deleteClosedWindows();
         QVERIFY(!guard);
+    }
+
+    // The line under the bar says how long a whole chart takes at the speed shown.
+    void speedLineSaysWhatItDoes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("interval");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("fastest") << "engl" << 1 << "the whole chart in about 1 s";
+        QTest::newRow("default") << "engl" << 150 << "the whole chart in about 28 s";
+        QTest::newRow("slowest") << "engl" << 500 << "the whole chart in about 91 s";
+        QTest::newRow("germ") << "germ" << 150 << "die ganze Karte in etwa 28 s";
+        QTest::newRow("hrv") << "hrv" << 1 << "cijela karta za oko 1 s";
+    }
+    void speedLineSaysWhatItDoes()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, interval);
+        QFETCH(QString, says);
+        testsupport::setLanguage(language);
+        SettingsWindow w(testsupport::app().program.settings());
+        find<QScrollBar>(&w, "VScroll1")->setValue(interval == 150 ? 151 : 150);
+        find<QScrollBar>(&w, "VScroll1")->setValue(interval);
+        auto* line = find<QLabel>(&w, "speedEffect");
+        QVERIFY2(line->text().contains(says), qPrintable(line->text()));
+        // The line fits under the bar, above the buttons.
+        QVERIFY(line->heightForWidth(line->width()) <= line->height());
+        QVERIFY(!line->geometry().intersects(find<QWidget>(&w, "cmdEnde")->geometry()));
+        w.close();
     }
 
     void speedSurvivesTheExitCommand()

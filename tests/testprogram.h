@@ -25,14 +25,17 @@ class ScriptedDialogs : public DesktopDialogs
 {
 public:
     std::function<QString(const QString& prompt)> text;
+    QStringList offered; // what each question came filled in with
     std::function<bool(const QString& question)> confirmation;
     std::function<editrescue::Choice(const QString& reason, bool mayStay)> rescue;
     std::function<bool(const QUrl& url)> url;
     QStringList told;
 
-    QString askText(QWidget* parent, const QString& title, const QString& prompt) override
+    QString askText(QWidget* parent, const QString& title, const QString& prompt,
+                    const QString& filled = {}) override
     {
-        return text ? text(prompt) : DesktopDialogs::askText(parent, title, prompt);
+        offered << filled;
+        return text ? text(prompt) : DesktopDialogs::askText(parent, title, prompt, filled);
     }
     bool confirm(QWidget* parent, const QString& title, const QString& question) override
     {

@@ -12,10 +12,23 @@ namespace orvinel
 {
 
 ColourMixer::ColourMixer(const QString& currentColourText)
-    : hex_{QStringLiteral("00"), QStringLiteral("00"), QStringLiteral("00")},
-      colourText_(currentColourText.isEmpty() ? QString::number(kDefaultFigureColour)
+    : colourText_(currentColourText.isEmpty() ? QString::number(kDefaultFigureColour)
                                               : currentColourText)
 {
+    const std::uint32_t current = colourValueFromText(colourText_);
+    for (int c : {Red, Green, Blue})
+        hex_[c] = twoDigitHex(int((current >> (8 * c)) & 0xFF));
+}
+
+int ColourMixer::sliderValue(Component component) const
+{
+    return kSliderMaximum - hex_[component].toInt(nullptr, 16);
+}
+
+std::array<int, 3> ColourMixer::sliderValues(std::uint32_t colour)
+{
+    return {kSliderMaximum - int(colour & 0xFF), kSliderMaximum - int((colour >> 8) & 0xFF),
+            kSliderMaximum - int((colour >> 16) & 0xFF)};
 }
 
 void ColourMixer::sliderMoved(Component component, int sliderValue)

@@ -13,7 +13,8 @@ namespace orvinel
 {
 
 // The colour the settings window mixes from three sliders. A slider at the top gives full
-// intensity; a component whose slider has not moved yet counts as "00".
+// intensity. The mix starts at the colour in force, so that moving one slider changes only
+// its own component.
 class ColourMixer
 {
 public:
@@ -27,6 +28,10 @@ public:
     void sliderMoved(Component component, int sliderValue);
 
     const QString& hexText(Component component) const { return hex_[component]; }
+    // Where the component's slider stands for the colour in force (0 at the top).
+    int sliderValue(Component component) const;
+    // The slider positions of a colour 0x00BBGGRR, red, green, blue.
+    static std::array<int, 3> sliderValues(std::uint32_t colour);
     // "&H" + blue + green + red once a slider has moved; before that the colour in force.
     const QString& colourText() const { return colourText_; }
     std::uint32_t colourValue() const;

@@ -7,6 +7,7 @@
 #include "mainwindow.h"
 #include "handlinefield.h"
 #include "languagelayer.h"
+#include "mainwindowtexts.h"
 #include "placement.h"
 #include "program.h"
 #include "settings.h"
@@ -61,10 +62,12 @@ HandCastWindow::HandCastWindow(Program& program, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* intro = new QLabel(
-        tr("Unesite četiri majke, redak po redak: tipke 1 i 2 ili klik za jednu ili dvije "
-           "točke; ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter za "
-           "sljedeći redak. Neparan broj točaka daje jednu točku, paran dvije."),
+        tr("Unesite četiri majke, redak po redak: tipka 1 ili 2 za jednu ili dvije točke, ili "
+           "klik na redak: prvi klik daje jednu točku, svaki sljedeći mijenja jednu točku u "
+           "dvije i natrag. Ili točke kako ruka ide: razmaknica ili klik za svaku točku, Enter "
+           "za sljedeći redak; neparan broj točaka daje jednu točku, paran dvije."),
         this);
+    intro->setObjectName(QStringLiteral("HandInstructions"));
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
@@ -95,6 +98,7 @@ HandCastWindow::HandCastWindow(Program& program, QWidget* parent)
             lines_[index] = field;
             grid->addWidget(field, 1 + r, m);
             connect(field, &HandLineField::rowEntered, this, &HandCastWindow::enterRow);
+            connect(field, &HandLineField::rowToggled, this, &HandCastWindow::toggleRow);
             connect(field, &HandLineField::dotAdded, this, &HandCastWindow::addDot);
             connect(field, &HandLineField::cleared, this, &HandCastWindow::clearLine);
             connect(field, &HandLineField::moveBy, this,
@@ -115,14 +119,14 @@ HandCastWindow::HandCastWindow(Program& program, QWidget* parent)
     status_->setObjectName(QStringLiteral("HandStatus"));
     layout->addWidget(status_);
 
-    // The three readings, as the main window names them.
-    const std::array<QString, 3> captions{tr("&Moja situacija"), tr("&Okolina i posao"),
-                                          tr("&Afirmacije")};
+    // The three readings with the main window's captions (the letters are given on showing).
+    const std::array<QString, 3> captions =
+        mainWindowTexts(program_.settings().languageMatched()).command3;
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 3; ++i) {
         readings_[i] = new QPushButton(captions[i], this);
         readings_[i]->setObjectName(QStringLiteral("HandReading(%1)").arg(i));
-        readings_[i]->setAccessibleName(QString(captions[i]).remove(QLatin1Char('&')));
+        readings_[i]->setAccessibleName(captions[i]);
         readings_[i]->setAutoDefault(false);
         connect(readings_[i], &QPushButton::clicked, this, [this, i] { chooseReading(i); });
         buttons->addWidget(readings_[i]);
@@ -155,6 +159,12 @@ void HandCastWindow::enterRow(int line, int points)
     if (!cast_.setRow(line, points)) return;
     changed(line);
     moveTo(line + 1);
+}
+
+void HandCastWindow::toggleRow(int line)
+{
+    // A click stays on its line, so that the next click there corrects it.
+    if (cast_.setRow(line, cast_.row(line) == 1 ? 2 : 1)) changed(line);
 }
 
 void HandCastWindow::addDot(int line)

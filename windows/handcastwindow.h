@@ -33,6 +33,8 @@ public:
     const HandCast& cast() const { return cast_; }
     // What the keys and clicks of the lines do, callable by tests and benchmarks.
     void enterRow(int line, int points);
+    // A click in row mode: an empty or two-point line becomes one point, one point two.
+    void toggleRow(int line);
     void addDot(int line);
     void clearLine(int line);
     void clearAll();

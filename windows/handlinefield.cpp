@@ -129,9 +129,15 @@ void HandLineField::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::RightButton)
         Q_EMIT cleared(line_);
     else if (rowMode_)
-        Q_EMIT rowEntered(line_, cast_.row(line_) == 1 ? 2 : 1);
+        Q_EMIT rowToggled(line_);
     else
         Q_EMIT dotAdded(line_);
+}
+
+void HandLineField::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second click of a double-click counts as a click of its own.
+    mousePressEvent(event);
 }
 
 void HandLineField::focusInEvent(QFocusEvent* event)

@@ -14,7 +14,8 @@ class HandCast;
 
 // One of the sixteen lines of a hand cast: the dots the hand made and the row they give.
 // Keys: 1 or 2 enter the row, Space (or a full stop) adds a dot, Enter goes on, Backspace
-// clears, the arrows move. A click adds a dot, or in row mode turns one point into two and back.
+// clears, the arrows move. A click adds a dot, or in row mode turns one point into two and back:
+// every click is one step, a quick second click (a double-click) as well.
 class HandLineField : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
 
 Q_SIGNALS:
     void rowEntered(int line, int points);
+    void rowToggled(int line);
     void dotAdded(int line);
     void cleared(int line);
     void moveBy(int line, int delta); // to the line before (-1) or after (+1)
@@ -42,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -121,8 +121,13 @@ QVariant cellOf(const JournalWindow::Texts& texts, const QString& language, cons
         // A long question is cut in its middle on the list; its tip keeps all of it.
         return role == Qt::ToolTipRole ? shownQuestion(*e.question)
                                        : shownQuestion(*e.question).simplified();
-    case 3:
-        return FigureTable::name(e.figure(), language);
+    case 3: {
+        // The judge of a chart, the figure of the cave: the tip says which.
+        const QString name = FigureTable::name(e.figure(), language);
+        if (role == Qt::DisplayRole) return name;
+        return (e.kind == JournalEntry::Kind::Cave ? texts.caveFigure : texts.judge) +
+               QStringLiteral(": ") + name;
+    }
     default:
         return e.kind == JournalEntry::Kind::Chart ? chartcode::fromHouses(e.codes) : QString();
     }
@@ -143,7 +148,8 @@ JournalWindow::Texts JournalWindow::textsInForce()
 {
     Texts t;
     t.caption = tr("Dnevnik");
-    t.columns = {tr("Datum"), tr("Čitanje"), tr("Pitanje"), tr("Sudac"), tr("Šifra")};
+    t.columns = {tr("Datum"), tr("Čitanje"), tr("Pitanje"), tr("Figura"), tr("Šifra")};
+    t.judge = tr("Sudac");
     t.modes = {tr("Moja situacija"), tr("Okolina i posao"), tr("Afirmacije")};
     t.cave = tr("Zmajeva spilja");
     t.noQuestion = tr("bez pitanja");
@@ -160,7 +166,7 @@ JournalWindow::Texts JournalWindow::textsInForce()
                          "bilješka će se sačuvati u datoteci.");
     t.noteKeptInFile = tr("Bilješka nije spremljena u dnevnik; sačuvana je u datoteci:\n%1");
     t.noJournal = tr("dnevnik se ne može otvoriti");
-    t.answer = tr("odgovor %1");
+    t.caveFigure = tr("Figura zmajeve spilje");
     t.byHand = tr("%1, ručno bacanje");
     t.byCode = tr("%1, unesena šifrom");
     t.showChart = tr("Prikaži kartu");
@@ -521,10 +527,9 @@ void JournalWindow::renderCave()
         caveText_ = db->query(CaveReading::textQuery(e.caveNumber, e.caveAnswer))
                         .text(CaveReading::textColumn(e.caveAnswer));
     const FigureCode code = e.figure();
-    const QString caption = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
-                            FigureTable::name(code, language_) + QLatin1Char(')');
-    chart_->setHtml(entryHeading(e) +
-                    figureRow(code, caption, texts_.answer.arg(e.caveAnswer), caveText_) +
+    const QString name = FigureTable::latinName(code, LatinPlace::Cave) + QStringLiteral(" (") +
+                         FigureTable::name(code, language_) + QLatin1Char(')');
+    chart_->setHtml(entryHeading(e) + figureRow(code, texts_.caveFigure, name, caveText_) +
                     QStringLiteral("</table>"));
 }
 
@@ -591,11 +596,12 @@ void JournalWindow::openReport()
             sketch.sketchFigure(
                 db->query(CaveReading::codeQuery(e.caveNumber)).field(QStringLiteral("id")).toInt(),
                 program_.settings().languageCode());
-        writeCaveReport(*document, answer, date, sketch, caveText_);
+        writeCaveReport(*document, answer, date, sketch, caveText_, e.note.trimmed());
     } else {
         document->setInsertionSize(12);
         FigureSketch sketch;
         ChartReportInput input = journalReportInput(e, houseTexts_, program_.settings());
+        input.note = e.note.trimmed();
         if (const std::optional<int> house = analysedHouse()) {
             const analysis::Options options{e.housePlacement(), false};
             input.analysis = analysistext::reportText(e.codes, *house,
@@ -629,8 +635,9 @@ void JournalWindow::reportWithAnalysis(qint64 entry)
     }
     if (!shown_ || shown_->kind != JournalEntry::Kind::Chart) return;
     const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"),
-                                                      mainWindowTexts(program_.settings().languageMatched()).questionPrompt);
-    {
+                                                      mainWindowTexts(program_.settings().languageMatched()).questionPrompt,
+                                                      shown_->question.value_or(QString()));
+    if (!answer.trimmed().isEmpty()) { // no answer keeps the question the entry has
         const QScopedValueRollback<bool> own(changing_, true);
         journal->setQuestion(entry, answer);
     }

@@ -83,7 +83,8 @@ public:
 
     struct Texts {
         QString caption;
-        std::array<QString, 5> columns; // date, reading, question, judge, code
+        std::array<QString, 5> columns; // date, reading, question, figure, code
+        QString judge;                  // the figure of a chart in that column
         std::array<QString, 3> modes;   // the three readings
         QString cave;
         QString noQuestion;
@@ -98,7 +99,7 @@ public:
         QString noteStaysOpen;  // %1 why
         QString noteKeptInFile; // %1 the file
         QString noJournal;
-        QString answer; // the cave's answer number: %1
+        QString caveFigure; // the figure of a cave entry
         QString byHand; // a reading whose chart the user cast by hand: %1 the reading
         QString byCode; // a reading whose chart the user entered by its code: %1 the reading
         QString showChart;

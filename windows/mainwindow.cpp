@@ -51,6 +51,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTextEdit>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -124,7 +125,6 @@ MainWindow::MainWindow(Program& program, QWidget* parent)
     buildKeyboard();
     // German and Croatian captions are long; on a small screen every entry still shows.
     fitMenuBar(menuBar(), picture_->width());
-    revealInterval_ = program_.settings().revealInterval();
     croatianAction_->setVisible(QFileInfo::exists(programFile(program_, QStringLiteral("geom.db"))));
 
     placement::topLeft(this);
@@ -308,6 +308,9 @@ void MainWindow::buildMenus()
     documentAction_ =
         command("mnuviewdok", [this] { openWindow(program_.documentWindow(), false); });
     saveAction_ = command("mnuTisk", [this] { saveClicked(); });
+    saveAction_->setEnabled(false); // nothing to report before the first reading
+    // The bar shows a disabled entry's tip: why it cannot act now.
+    bar->installEventFilter(this);
     analysisAction_ = command("mnuAnaliza", [this] { analysisClicked(); });
     analysisAction_->setEnabled(false);
     languageMenu_ = bar->addMenu(QString());
@@ -374,6 +377,7 @@ void MainWindow::applyTexts()
     viewerAction_->setText(text(t.mnuview));
     documentAction_->setText(text(t.mnuviewdok));
     saveAction_->setText(text(t.saveAction));
+    updateSaveAction();
     analysisAction_->setText(AnalysisWindow::menuCaption(program_.settings().languageCode()));
     languageMenu_->setTitle(text(t.mnuJezik));
     settingsAction_->setText(text(t.mnuSett));
@@ -507,6 +511,7 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     }
     setButtonsVisible(false);
     question_.reset();
+    chartQuestion_.clear();
     houseCodes_ = codes;
     shownCodes_ = shown;
     placement_ = placement;
@@ -516,10 +521,33 @@ bool MainWindow::showChart(ReadingMode mode, const std::array<FigureCode, 15>& c
     record_ = record;
     for (int h = 1; h <= 15; ++h)
         drawHouse(h);
+    // The speed in force now holds for this whole reveal; a change in the settings meanwhile
+    // waits for the next reading.
+    revealInterval_ = program_.settings().revealInterval();
     board_.startReveal();
     syncTimer();
+    chartOnScreen_ = true;
+    updateSaveAction();
     Q_EMIT chartChanged(true);
     return true;
+}
+
+void MainWindow::showCarriedChart(const Program::CarriedChart& chart)
+{
+    // A chart the journal already has is not recorded again; one still appearing is, now.
+    if (!showChart(chart.mode, chart.codes, chart.byHand, chart.byCode, chart.entry == 0))
+        return; // the window stays empty
+    chartQuestion_ = chart.question;
+    // Revealed at once: the whole reveal in one go.
+    while (!board_.textsShown())
+        revealTick();
+    if (chart.entry)
+        question_.recorded(chart.entry);
+    else if (!chartQuestion_.isEmpty())
+        question_.given(chartQuestion_);
+    if (chart.analysedHouse >= 0)
+        program_.openAnalysis(houseCodes_, this, question_.entry(), chart.analysedHouse,
+                              placement_);
 }
 
 bool MainWindow::loadHouseTexts(ReadingMode mode, const std::array<FigureCode, 15>& codes,
@@ -562,7 +590,9 @@ void MainWindow::newQuestion()
     board_.newQuestion();
     syncTimer();
     question_.reset();
-    saveAction_->setEnabled(true);
+    chartQuestion_.clear();
+    chartOnScreen_ = false;
+    updateSaveAction();
     analysisAction_->setEnabled(false);
     program_.forgetAnalysis();
     setButtonsVisible(true);
@@ -578,13 +608,19 @@ void MainWindow::analysisClicked()
 
 void MainWindow::saveClicked()
 {
-    // No chart since the last new question: only the document window.
-    if (!readingButtons_[1]->isHidden()) {
-        openWindow(program_.documentWindow(), false);
-        return;
-    }
-    saveAction_->setEnabled(false);
+    // No chart since the last new question: nothing to report (the entry says so).
+    if (!chartOnScreen_) return;
     writeReport();
+}
+
+void MainWindow::updateSaveAction()
+{
+    saveAction_->setEnabled(chartOnScreen_);
+    const QString why =
+        chartOnScreen_ ? QString()
+                       : tr("Nema karte za izvještaj: najprije odaberite jedno od tri čitanja.");
+    saveAction_->setToolTip(chartOnScreen_ ? saveAction_->text().remove(QLatin1Char('&')) : why);
+    saveAction_->setStatusTip(why);
 }
 
 bool MainWindow::reportWithAnalysis(const std::array<FigureCode, 15>& codes)
@@ -601,8 +637,13 @@ void MainWindow::writeReport()
     program_.closeIntro();
     document->setInsertionSize(12);
     const QString prompt = text(texts_.questionPrompt);
-    const QString answer = program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt);
-    question_.given(answer);
+    // Asked once per chart: asked again, the question comes filled in; no answer keeps it.
+    const QString answer =
+        program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt, chartQuestion_);
+    if (!answer.trimmed().isEmpty()) {
+        chartQuestion_ = answer;
+        question_.given(answer);
+    }
 
     ChartReportInput input;
     input.codes = shownCodes_;
@@ -624,7 +665,7 @@ void MainWindow::writeReport()
                                                    program_.settings().languageCode(),
                                                    program_.settings().figureColour(), options);
     }
-    writeChartReport(*document, input, answer,
+    writeChartReport(*document, input, chartQuestion_,
                      shortDate(program_.settings().languageCode(), QDate::currentDate()), sketch_);
     program_.openFrom(this, document);
 }
@@ -651,6 +692,15 @@ void MainWindow::changeLanguage(const QString& code)
         for (QAction* a : {englishAction_, germanAction_, croatianAction_})
             a->setChecked(a->objectName() == QLatin1String(languageAction(program_.settings().languageCode())));
         return;
+    }
+    // The chart on the window goes along, to be shown at once in the new language.
+    if (chartOnScreen_) {
+        Program::CarriedChart carried{mode_,           houseCodes_,    byHand_, byCode_,
+                                      question_.entry(), chartQuestion_, -1};
+        if (auto* analysis = program_.existing<AnalysisWindow>();
+            analysis && analysis->isVisible() && analysis->codes() == houseCodes_)
+            carried.analysedHouse = analysis->chosenHouse();
+        program_.carryChart(carried);
     }
     program_.settings().setLanguageCode(code);
     program_.setLanguage(code);
@@ -701,6 +751,14 @@ void MainWindow::closeEvent(QCloseEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::ToolTip && watched == menuBar()) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        const QAction* a = menuBar()->actionAt(help->pos());
+        if (a && !a->isEnabled() && !a->toolTip().isEmpty()) {
+            QToolTip::showText(help->globalPos(), a->toolTip(), menuBar());
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease) {
         for (int h = 1; h <= 15; ++h) {
             if (watched == houseTexts_[h - 1]->viewport()) {

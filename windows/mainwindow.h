@@ -8,6 +8,7 @@
 #include "houseplacement.h"
 #include "chartreport.h"
 #include "mainwindowtexts.h"
+#include "program.h"
 #include "readingmode.h"
 #include "readingrecorder.h"
 
@@ -48,6 +49,8 @@ public:
     // A chart shown again from the journal is not recorded again (record false).
     bool showChart(ReadingMode mode, const std::array<FigureCode, 15>& codes, bool byHand,
                    bool byCode = false, bool record = true);
+    // The chart of the main window before a language change, revealed at once.
+    void showCarriedChart(const Program::CarriedChart& chart);
     void dragonClicked();
     void newQuestion();   // mnGeom
     void changeLanguage(const QString& code);
@@ -60,6 +63,7 @@ public:
     const ChartBoard& board() const { return board_; }
     const std::array<FigureCode, 15>& houseCodes() const { return houseCodes_; }
     ReadingMode lastMode() const { return mode_; }
+    // The pace of the reveal under way, taken from the settings when it started.
     int revealInterval() const { return revealInterval_; }
     const QTimer& revealTimer() const { return revealTimer_; }
     // The held texts of the language in force (empty entries when it matches no code).
@@ -75,7 +79,7 @@ public:
     QWidget* houseArea(int house) const;
 
     // Save / Print: the chart on the window, with the user's question, into the document
-    // window.
+    // window; enabled while there is a chart on the window, as often as the user likes.
     void saveClicked();
     // The analysis window's own report: the chart's report with its analysis, asking the
     // question as Save / Print does, as often as the user likes. False when the chart on the
@@ -107,6 +111,7 @@ private:
     void syncTimer();
     void revealFinished();
     void setButtonsVisible(bool visible);
+    void updateSaveAction();
     void openWindow(QWidget* window, bool stopMusic);
     QList<QWidget*> controls() const;
 
@@ -125,6 +130,8 @@ private:
     QTimer revealTimer_;
     MainWindowTexts texts_;
     PendingQuestion question_; // the journal's entry of the chart on the window
+    QString chartQuestion_;    // the question given for its reports, offered again
+    bool chartOnScreen_ = false; // a chart was cast and not cleared by a new question
 
     ChartPicture* picture_ = nullptr;
     ChartAccess* access_ = nullptr;

@@ -121,6 +121,7 @@ MainWindow* Program::showMainWindow()
 {
     auto* window = new MainWindow(*this);
     window->show();
+    if (carried_) window->showCarriedChart(*std::exchange(carried_, std::nullopt));
     tellKeptTexts(window);
     Q_EMIT mainWindowShown(window);
     return window;
@@ -310,6 +311,7 @@ void Program::closeForLanguageChange()
 {
     flushEdits();
     forgetAnalysis();
+    QList<QWidget*> closed;
     for (const QPointer<QWidget>& w : open_) {
         if (auto* document = qobject_cast<DocumentWindow*>(w.data())) {
             // The document stays with the user's text, and speaks the new language from now on,
@@ -321,8 +323,11 @@ void Program::closeForLanguageChange()
         if (!w) continue;
         // The main window goes too: a window closing now must not bring it back.
         if (main_) disconnect(w, &QObject::destroyed, main_, nullptr);
-        w->close();
+        if (w->close()) closed << w;
     }
+    // Gone, though deleted only later: the next main window opens new ones in the new language.
+    for (QWidget* w : closed)
+        open_.removeAll(w);
 }
 
 void Program::flushEdits()

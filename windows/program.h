@@ -10,6 +10,7 @@
 #include "programjournal.h"
 #include "randomsource.h"
 #include "readingdatabase.h"
+#include "readingmode.h"
 #include "recordset.h"
 #include "settings.h"
 
@@ -168,6 +169,19 @@ public:
     // The analysis window's "Add to report": the window it was opened from writes the report.
     void reportWithAnalysis();
 
+    // The chart on the main window, carried across a language change: the next main window
+    // shows it at once, in the new language, with its analysis if that was open.
+    struct CarriedChart {
+        ReadingMode mode = ReadingMode::Situation;
+        std::array<FigureCode, 15> codes{};
+        bool byHand = false;
+        bool byCode = false;
+        qint64 entry = 0; // the journal's entry, 0 while the reveal had not finished
+        QString question;
+        int analysedHouse = -1; // the house of its open analysis, -1 when none was open
+    };
+    void carryChart(const CarriedChart& chart) { carried_ = chart; }
+
     // Work that must not be lost when the program ends at once: the settings window's value, the
     // viewer's edit and the journal's note not yet written back.
     void flushEdits();
@@ -224,6 +238,7 @@ private:
     bool finishing_ = false;
     bool finishPending_ = false;
     bool keptTextsTold_ = false;
+    std::optional<CarriedChart> carried_;
 };
 
 } // namespace orvinel

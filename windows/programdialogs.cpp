@@ -12,10 +12,11 @@ namespace orvinel
 // Each asks only while the program is asking, and checks again after the answer: a signal may
 // have ended the question's loop while it stood on the screen.
 
-QString ProgramDialogs::askText(QWidget* parent, const QString& title, const QString& prompt)
+QString ProgramDialogs::askText(QWidget* parent, const QString& title, const QString& prompt,
+                                const QString& filled)
 {
     if (!asking_) return {};
-    const QString answer = user_.askText(parent, title, prompt).left(kLongestQuestion);
+    const QString answer = user_.askText(parent, title, prompt, filled).left(kLongestQuestion);
     return asking_ ? answer : QString();
 }
 

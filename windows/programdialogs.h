@@ -21,7 +21,8 @@ public:
     void stopAsking() { asking_ = false; }
     bool asking() const { return asking_; }
 
-    QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
+    QString askText(QWidget* parent, const QString& title, const QString& prompt,
+                    const QString& filled = {}) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
     void warn(QWidget* parent, const QString& title, const QString& message) override;

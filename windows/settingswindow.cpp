@@ -4,6 +4,7 @@
 
 #include "settingswindow.h"
 
+#include "chartboard.h"
 #include "accessibility.h"
 #include "ovalpoint.h"
 #include "placement.h"
@@ -21,6 +22,7 @@
 #include <QSlider>
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvinel
 {
@@ -79,6 +81,10 @@ SettingsWindow::SettingsWindow(Settings& settings, QWidget* parent)
     const int interval = std::clamp(settings_.revealInterval(), kIntervalMinimum, kIntervalMaximum);
     speedBar_->setValue(interval);
     slowLabel_->setText(QString::number(interval));
+    // The sliders stand at the colour in force.
+    redSlider_->setValue(mixer_.sliderValue(ColourMixer::Red));
+    greenSlider_->setValue(mixer_.sliderValue(ColourMixer::Green));
+    blueSlider_->setValue(mixer_.sliderValue(ColourMixer::Blue));
     applyTexts();
 
     // Wired after the load so that opening the window writes nothing.
@@ -90,6 +96,7 @@ SettingsWindow::SettingsWindow(Settings& settings, QWidget* parent)
             [this](int v) { sliderMoved(ColourMixer::Blue, v); });
     connect(speedBar_, &QScrollBar::valueChanged, this, &SettingsWindow::speedChanged);
     connect(defaultButton_, &QPushButton::clicked, this, &SettingsWindow::takeColour);
+    connect(resetButton_, &QPushButton::clicked, this, &SettingsWindow::mixDefaultColour);
     connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
 
     intervalWrite_.setSingleShot(true);
@@ -138,8 +145,6 @@ void SettingsWindow::buildControls()
         accessibility::setValue(s, QAccessible::Slider,
                                 {[s] { return top - s->value(); }, 0, top,
                                  [s](int amount) { s->setValue(top - amount); }});
-        // At the bottom, where a component that has not moved counts as 00.
-        s->setValue(ColourMixer::kSliderMaximum);
         return s;
     };
     redSlider_ = slider("SldRot", 3120);
@@ -205,10 +210,22 @@ void SettingsWindow::buildControls()
     slowLabel_->setGeometry(twips::rect(6840, 2760, 375, 375));
     slowLabel_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    // What the number does, under the bar.
+    speedEffect_ = new QLabel(this);
+    speedEffect_->setObjectName(QStringLiteral("speedEffect"));
+    speedEffect_->setGeometry(twips::rect(5400, 3720, 1935, 1500));
+    speedEffect_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    speedEffect_->setWordWrap(true);
+
     defaultButton_ = new QPushButton(this);
     defaultButton_->setObjectName(QStringLiteral("Command1"));
     defaultButton_->setGeometry(twips::rect(120, 5040, 2655, 375));
     defaultButton_->setFont(designFont("MS Sans Serif", true));
+
+    resetButton_ = new QPushButton(this);
+    resetButton_->setObjectName(QStringLiteral("defaultColour"));
+    resetButton_->setGeometry(twips::rect(120, 5460, 2655, 375));
+    resetButton_->setFont(designFont("MS Sans Serif", false));
 
     closeButton_ = new QPushButton(this);
     closeButton_->setObjectName(QStringLiteral("cmdEnde"));
@@ -220,7 +237,8 @@ void SettingsWindow::buildControls()
     setTabOrder(greenSlider_, blueSlider_);
     setTabOrder(blueSlider_, speedBar_);
     setTabOrder(speedBar_, defaultButton_);
-    setTabOrder(defaultButton_, closeButton_);
+    setTabOrder(defaultButton_, resetButton_);
+    setTabOrder(resetButton_, closeButton_);
 }
 
 void SettingsWindow::applyTexts()
@@ -230,6 +248,10 @@ void SettingsWindow::applyTexts()
     defaultButton_->setText(tr("Preuzimam ovu boju figura!"));
     defaultButton_->setAccessibleName(defaultButton_->text());
     speedLabel_->setText(tr("Ovdje možete ubrzati ili usporiti slaganje figura u glavnom programu"));
+    resetButton_->setText(tr("&Zadana boja"));
+    resetButton_->setAccessibleName(tr("Zadana boja"));
+    resetButton_->setToolTip(tr("Klizači se vraćaju na zadanu boju; preuzmite je gumbom iznad."));
+    showSpeedEffect(speedBar_->value());
     closeButton_->setText(tr("Izlazim"));
     closeButton_->setAccessibleName(closeButton_->text());
     closeButton_->setToolTip(tr("Natrag na glavni prozor"));
@@ -248,6 +270,22 @@ void SettingsWindow::sliderMoved(ColourMixer::Component component, int value)
     fillSamples(colourFromValue(mixer_.colourValue()));
 }
 
+void SettingsWindow::mixDefaultColour()
+{
+    const std::array<int, 3> values = ColourMixer::sliderValues(kDefaultFigureColour);
+    redSlider_->setValue(values[ColourMixer::Red]);
+    greenSlider_->setValue(values[ColourMixer::Green]);
+    blueSlider_->setValue(values[ColourMixer::Blue]);
+}
+
+void SettingsWindow::showSpeedEffect(int interval)
+{
+    const int seconds = std::max(1, int(std::lround(ChartBoard::revealDuration(interval) / 1000.0)));
+    speedEffect_->setText(tr("Manji broj, brže slaganje: cijela karta za oko %1 s. Nova brzina "
+                             "vrijedi od sljedećeg čitanja.")
+                              .arg(seconds));
+}
+
 void SettingsWindow::fillSamples(const QColor& colour)
 {
     for (OvalPoint* point : samplePoints_)
@@ -263,6 +301,7 @@ void SettingsWindow::speedChanged(int value)
 {
     settings_.holdRevealInterval(value);
     slowLabel_->setText(QString::number(value));
+    showSpeedEffect(value);
     pendingInterval_ = value;
     intervalWrite_.start();
 }

@@ -37,6 +37,8 @@ public:
 
     const ColourMixer& mixer() const { return mixer_; }
     void takeColour(); // the colour mixed becomes the figures' colour
+    // The sliders back at the default colour, to be taken as any other.
+    void mixDefaultColour();
     // Writes a speed that is not on disk yet; the window calls it on close and at exit.
     void flushInterval();
     bool intervalWritePending() const { return pendingInterval_.has_value(); }
@@ -50,6 +52,7 @@ private:
     void sliderMoved(ColourMixer::Component component, int value);
     void speedChanged(int value);
     void fillSamples(const QColor& colour);
+    void showSpeedEffect(int interval);
 
     Settings& settings_;
     ColourMixer mixer_;
@@ -67,7 +70,9 @@ private:
     QScrollBar* speedBar_ = nullptr;
     QLabel* slowLabel_ = nullptr;
     QLabel* fastLabel_ = nullptr;
-    QPushButton* defaultButton_ = nullptr;
+    QPushButton* defaultButton_ = nullptr; // takes the mixed colour
+    QPushButton* resetButton_ = nullptr;   // mixes the default colour
+    QLabel* speedEffect_ = nullptr;
     QPushButton* closeButton_ = nullptr;
 };
 

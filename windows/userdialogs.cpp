@@ -19,7 +19,8 @@
 namespace orvinel
 {
 
-QString DesktopDialogs::askText(QWidget* parent, const QString& title, const QString& prompt)
+QString DesktopDialogs::askText(QWidget* parent, const QString& title, const QString& prompt,
+                                const QString& filled)
 {
     QInputDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -39,6 +40,7 @@ QString DesktopDialogs::askText(QWidget* parent, const QString& title, const QSt
                                   .arg(kLongestQuestion));
             });
     }
+    dialog.setTextValue(filled.left(kLongestQuestion));
     return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
 }
 

@@ -22,8 +22,9 @@ public:
     virtual ~UserDialogs() = default;
 
     // A line of text (the question a report is written for), at most kLongestQuestion
-    // characters; empty when the user gives none.
-    virtual QString askText(QWidget* parent, const QString& title, const QString& prompt) = 0;
+    // characters, offered with `filled` in its field; empty when the user gives none.
+    virtual QString askText(QWidget* parent, const QString& title, const QString& prompt,
+                            const QString& filled = {}) = 0;
     // Yes or No, No being the default.
     virtual bool confirm(QWidget* parent, const QString& title, const QString& question) = 0;
     // A message that waits for nobody.
@@ -66,7 +67,8 @@ class DesktopDialogs : public UserDialogs
 {
 public:
     void tellDatabaseProblem(const QString& message, const QString& details, bool fatal) override;
-    QString askText(QWidget* parent, const QString& title, const QString& prompt) override;
+    QString askText(QWidget* parent, const QString& title, const QString& prompt,
+                    const QString& filled = {}) override;
     bool confirm(QWidget* parent, const QString& title, const QString& question) override;
     void tell(QWidget* parent, const QString& title, const QString& message) override;
     void warn(QWidget* parent, const QString& title, const QString& message) override;
