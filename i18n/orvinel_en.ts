@@ -774,7 +774,7 @@ The window stays open with your note. Try again later; if you close the window a
     </message>
     <message>
         <source>Figura zmajeve spilje</source>
-        <translation>Figure of the dragon's cave</translation>
+        <translation>Figure of the dragon&apos;s cave</translation>
     </message>
 </context>
 <context>
