@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QPushButton>
 #include <QtTest>
 
 #include <deque>
@@ -614,6 +615,21 @@ private slots:
         // A new question: the analysis belongs to the old chart and leaves the next report.
         main->newQuestion();
         QCOMPARE(testsupport::app().program.analysisShownFor(main->houseCodes()), -1);
+        QVERIFY(!w->reportButton()->isEnabled());
+
+        // The next chart on the main window: the analysis left open reads it, on the house
+        // chosen before, and belongs to its report again.
+        const auto before = w->codes();
+        feedMothers({1211, 2112, 1222, 2121}); // the worked example
+        main->readingClicked(1);
+        QCOMPARE(w->codes(), before); // not while the figures still appear
+        for (int i = 0; i < 1000 && !main->board().textsShown(); ++i)
+            main->revealTick();
+        QVERIFY(w->codes() != before);
+        QCOMPARE(w->codes(), main->houseCodes());
+        QCOMPARE(w->chosenHouse(), 7);
+        QVERIFY(w->reportButton()->isEnabled());
+        QCOMPARE(testsupport::app().program.analysisShownFor(main->houseCodes()), 7);
         w->close();
         document->close();
         delete main; // closing it would end the program

@@ -583,6 +583,8 @@ void MainWindow::revealFinished()
                               analysis::placementKey(placement_)};
     if (ReadingRecorder* recorder = program_.recorder(); recorder && record_)
         question_.recorded(recorder->chartRevealed(chart));
+    // An analysis left open from an earlier chart of this window reads this one now.
+    program_.analysisFollows(this, houseCodes_, placement_, question_.entry());
 }
 
 void MainWindow::newQuestion()

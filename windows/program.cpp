@@ -293,6 +293,20 @@ void Program::forgetAnalysis()
         w->reportButton()->setEnabled(false);
 }
 
+void Program::analysisFollows(QWidget* from, const analysis::HouseCodes& codes,
+                              analysis::HousePlacement placement, qint64 entry)
+{
+    auto* w = existing<AnalysisWindow>();
+    if (!w || !from || analysisFrom_ != from || w->codes() == codes) return;
+    // The chart and its house change together: the entry takes only the house of its own chart.
+    analysisEntry_ = 0;
+    w->setPlacement(placement);
+    w->setChart(codes);
+    analysisEntry_ = entry;
+    w->reportButton()->setEnabled(true);
+    if (entry && recorder_) recorder_->analysisShown(entry, w->chosenHouse());
+}
+
 void Program::reportWithAnalysis()
 {
     auto* w = existing<AnalysisWindow>();

@@ -163,6 +163,10 @@ public:
     int analysisShownFor(const analysis::HouseCodes& codes) const;
     // A new question: the analysis of the old chart no longer belongs to a report.
     void forgetAnalysis();
+    // A new chart on the window `from`: an analysis opened there for an earlier chart follows
+    // it (its house chosen stays), without coming forward.
+    void analysisFollows(QWidget* from, const analysis::HouseCodes& codes,
+                         analysis::HousePlacement placement, qint64 entry);
     // A new language: the windows that show texts of the old one close (the document window
     // keeps the user's text); the program then starts over.
     void closeForLanguageChange();
