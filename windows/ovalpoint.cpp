@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orvinel
 {
 
@@ -34,7 +36,11 @@ void OvalPoint::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setBrush(fill_);
     p.setPen(marked_ ? QPen(palette().color(QPalette::WindowText), 1.0) : QPen(Qt::NoPen));
-    p.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    // Round whatever the box: the design's boxes are taller than wide, and an oval filling one
+    // touches the next point.
+    const double d = std::min(width(), height()) - 1.0;
+    p.drawEllipse(QRectF(QPointF(0, 0), QSizeF(d, d)).translated(QRectF(rect()).center() -
+                                                                  QPointF(d / 2, d / 2)));
 }
 
 } // namespace orvinel

@@ -10,7 +10,8 @@
 namespace orvinel
 {
 
-// A filled oval that fills its box; a marked one gets a thin outline in the text colour.
+// A round point, as large as its box allows and centred in it; a marked one gets a thin outline
+// in the text colour.
 class OvalPoint : public QWidget
 {
     Q_OBJECT
