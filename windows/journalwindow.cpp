@@ -218,9 +218,11 @@ JournalWindow::JournalWindow(Program& program, QWidget* parent)
             w = std::max(w, metrics.horizontalAdvance(t));
         return w + 16;
     };
+    // The reading's column is as wide as its longest name, a chart cast by hand or entered by
+    // its code included, so that no name is cut while the window has room.
     QStringList readings{texts_.cave, texts_.columns[1]};
     for (const QString& m : texts_.modes)
-        readings << m;
+        readings << m << texts_.byHand.arg(m) << texts_.byCode.arg(m);
     QStringList judges{texts_.columns[3]};
     for (const FigureEntry& f : FigureTable::entries())
         judges << FigureTable::name(f.code, language_);
