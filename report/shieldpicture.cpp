@@ -153,8 +153,13 @@ void paintWay(QPainter& p, const analysis::WayOfPoint& way)
     for (int b = 0; b < way.count; ++b) {
         const auto& branch = way.branches[b];
         QPolygonF line;
-        for (int i = 0; i < branch.length; ++i)
-            line << shieldBox(branch.houses[i]).center() + QPointF(b ? 6 : -6, 20);
+        // The point travels by the heads: each mark sits on the first row of its figure, where
+        // paintFigure puts it (below the caption, a quarter of the points' height a row).
+        for (int i = 0; i < branch.length; ++i) {
+            const QRectF box = shieldBox(branch.houses[i]);
+            const double rows = box.height() - 4 - 40;
+            line << QPointF(box.center().x() + (b ? 6 : -6), box.top() + 2 + 18 + rows / 8);
+        }
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
         p.setBrush(wayColour());
@@ -168,9 +173,12 @@ void paintPerfection(QPainter& p, const analysis::Perfection& found, int index,
 {
     const QColor colour = perfectionColour();
     const auto placement = picture.found.placement;
-    markHouse(p, houseBox(found.first, placement), colour, 7, Qt::DashLine);
+    // Round the figure's points only: the house's caption above and the figure's name below
+    // stay readable.
+    auto points = [](const QRectF& box) { return box.adjusted(0, 13, 0, -15); };
+    markHouse(p, points(houseBox(found.first, placement)), colour, 7, Qt::DashLine);
     if (found.second != found.first)
-        markHouse(p, houseBox(found.second, placement), colour, 7, Qt::DashLine);
+        markHouse(p, points(houseBox(found.second, placement)), colour, 7, Qt::DashLine);
     const QPointF a = houseBox(found.first, placement).center() + QPointF(0, -8 + 6 * index);
     const QPointF b = houseBox(found.second, placement).center() + QPointF(0, -8 + 6 * index);
     p.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
