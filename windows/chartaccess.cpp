@@ -49,9 +49,9 @@ QString ChartAccess::name(int house) const
 {
     QString place;
     if (house <= 12) {
-        const QString word = texts_ ? text(texts_->houseWord) : QString();
+        const QString word = texts_ ? texts_->houseWord : QString();
         // The sign without the figure's part in the chart, which the number already says.
-        const QString title = texts_ ? text(texts_->houseTitle[house - 1]) : QString();
+        const QString title = texts_ ? texts_->houseTitle[house - 1] : QString();
         const QString sign = title.section(QStringLiteral(" ("), 0, 0);
         place = QStringLiteral("%1 %2").arg(word.isEmpty() ? QStringLiteral("#") : word).arg(house);
         if (!sign.isEmpty()) place += QStringLiteral(", ") + sign;

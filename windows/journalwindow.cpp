@@ -503,8 +503,8 @@ void JournalWindow::renderChart()
         ChartReportInput hrv = input;
         const MainWindowTexts t = allMainWindowTexts();
         for (int h = 0; h < 12; ++h)
-            hrv.houseTitles[h] = text(t.houseTitle[h]);
-        hrv.houseWord = text(t.houseWord);
+            hrv.houseTitles[h] = t.houseTitle[h];
+        hrv.houseWord = t.houseWord;
         return hrv;
     }();
 
@@ -569,15 +569,14 @@ ChartReportInput journalReportInput(const JournalEntry& entry, const std::array<
     // language matches none.
     const QString& language = settings.languageCode();
     const MainWindowTexts held = mainWindowTexts(settings.languageMatched());
-    const MainWindowTexts& captions = held;
     ChartReportInput input;
     input.codes = entry.shownCodes();
     input.texts = texts;
-    input.centreTitles = {text(captions.lijeviSvjedok), text(captions.desnisvjedok),
-                          text(captions.lblSudac)};
+    input.centreTitles = {held.lijeviSvjedok, held.desnisvjedok,
+                          held.lblSudac};
     for (int h = 1; h <= 12; ++h)
-        input.houseTitles[h - 1] = text(held.houseTitle[h - 1]);
-    input.houseWord = text(held.houseWord);
+        input.houseTitles[h - 1] = held.houseTitle[h - 1];
+    input.houseWord = held.houseWord;
     input.languageCode = language;
     input.sharedFace = settings.sharedFont().family();
     return input;

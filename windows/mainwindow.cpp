@@ -364,44 +364,44 @@ void MainWindow::applyTexts()
     const MainWindowTexts& t = texts_;
 
     auto caption = [](QAbstractButton* b, const QString& s) {
-        b->setText(text(s));
-        b->setAccessibleName(text(s));
+        b->setText(s);
+        b->setAccessibleName(s);
     };
     caption(caveButton_, t.command1);
     for (int i = 0; i < 3; ++i)
         caption(readingButtons_[i], t.command3[i]);
-    leftWitnessTitle_->setText(text(t.lijeviSvjedok));
-    rightWitnessTitle_->setText(text(t.desnisvjedok));
-    judgeTitle_->setText(text(t.lblSudac));
-    newQuestionAction_->setText(text(t.mnGeom));
-    viewerAction_->setText(text(t.mnuview));
-    documentAction_->setText(text(t.mnuviewdok));
-    saveAction_->setText(text(t.saveAction));
+    leftWitnessTitle_->setText(t.lijeviSvjedok);
+    rightWitnessTitle_->setText(t.desnisvjedok);
+    judgeTitle_->setText(t.lblSudac);
+    newQuestionAction_->setText(t.mnGeom);
+    viewerAction_->setText(t.mnuview);
+    documentAction_->setText(t.mnuviewdok);
+    saveAction_->setText(t.saveAction);
     updateSaveAction();
     analysisAction_->setText(AnalysisWindow::menuCaption(program_.settings().languageCode()));
-    languageMenu_->setTitle(text(t.mnuJezik));
-    settingsAction_->setText(text(t.mnuSett));
-    helpAction_->setText(text(t.mnuHelp));
-    exitAction_->setText(text(t.mnuExit));
+    languageMenu_->setTitle(t.mnuJezik);
+    settingsAction_->setText(t.mnuSett);
+    helpAction_->setText(t.mnuHelp);
+    exitAction_->setText(t.mnuExit);
     journalAction_->setText(ProgramJournal::caption());
     handCastAction_->setText(HandCastWindow::menuCaption(program_.settings().languageCode()));
 
-    caveButton_->setToolTip(text(t.tipAsk));
-    readingButtons_[0]->setToolTip(text(t.tipAsk));
-    readingButtons_[1]->setToolTip(text(t.tipAsk));
-    readingButtons_[2]->setToolTip(text(t.tipProblem));
-    leftWitnessTitle_->setToolTip(text(t.tipLijevi));
-    rightWitnessTitle_->setToolTip(text(t.tipDesni));
-    judgeTitle_->setToolTip(text(t.tipSudac));
+    caveButton_->setToolTip(t.tipAsk);
+    readingButtons_[0]->setToolTip(t.tipAsk);
+    readingButtons_[1]->setToolTip(t.tipAsk);
+    readingButtons_[2]->setToolTip(t.tipProblem);
+    leftWitnessTitle_->setToolTip(t.tipLijevi);
+    rightWitnessTitle_->setToolTip(t.tipDesni);
+    judgeTitle_->setToolTip(t.tipSudac);
     const QString imageTips[4] = {t.tipImage1, QStringLiteral("Info"), t.tipImage3,
                                   t.tipImage4};
     for (int i = 0; i < 4; ++i) {
-        pictureButtons_[i]->setToolTip(text(imageTips[i]));
-        pictureButtons_[i]->setAccessibleName(text(imageTips[i]));
+        pictureButtons_[i]->setToolTip(imageTips[i]);
+        pictureButtons_[i]->setAccessibleName(imageTips[i]);
     }
     for (int h = 0; h < 12; ++h) {
-        signAreas_[h]->setToolTip(text(t.infozoD[h]));
-        signAreas_[h]->setAccessibleName(text(t.infozoD[h]));
+        signAreas_[h]->setToolTip(t.infozoD[h]);
+        signAreas_[h]->setAccessibleName(t.infozoD[h]);
     }
     fontAction_->setVisible(program_.settings().language() == Language::Croatian);
 }
@@ -638,7 +638,7 @@ void MainWindow::writeReport()
     program_.stopIntroMusic();
     program_.closeIntro();
     document->setInsertionSize(12);
-    const QString prompt = text(texts_.questionPrompt);
+    const QString prompt = texts_.questionPrompt;
     // Asked once per chart: asked again, the question comes filled in; no answer keeps it.
     const QString answer =
         program_.dialogs().askText(this, QStringLiteral("Orvinel"), prompt, chartQuestion_);
@@ -654,8 +654,8 @@ void MainWindow::writeReport()
     input.centreTitles = {leftWitnessTitle_->text(), rightWitnessTitle_->text(),
                           judgeTitle_->text()};
     for (int h = 1; h <= 12; ++h)
-        input.houseTitles[h - 1] = text(texts_.houseTitle[h - 1]);
-    input.houseWord = text(texts_.houseWord);
+        input.houseTitles[h - 1] = texts_.houseTitle[h - 1];
+    input.houseWord = texts_.houseWord;
     input.languageCode = program_.settings().languageCode();
     input.sharedFace = program_.settings().sharedFont().family();
     if (const int quesited = program_.analysisShownFor(houseCodes_); quesited >= 0) {

@@ -51,9 +51,4 @@ MainWindowTexts allMainWindowTexts();
 // with, the Croatian captions and nothing else.
 MainWindowTexts mainWindowTexts(bool languageMatched);
 
-inline QString text(const QString& t)
-{
-    return t;
-}
-
 } // namespace orvinel

@@ -253,15 +253,8 @@ AnalysisWindow* Program::openAnalysis(const analysis::HouseCodes& codes, QWidget
                 });
         return w;
     });
-    // The chart and its house change together: the entry takes only the house of its own chart.
-    analysisEntry_ = 0;
-    window->setPlacement(placement);
-    window->setChart(codes);
-    if (house >= 0) window->chooseHouse(house);
-    analysisEntry_ = entry;
+    showInAnalysis(window, codes, placement, entry, house);
     analysisFrom_ = from;
-    window->reportButton()->setEnabled(true);
-    if (entry && recorder_) recorder_->analysisShown(entry, window->chosenHouse());
     window->show();
     window->raise();
     window->activateWindow();
@@ -298,13 +291,20 @@ void Program::analysisFollows(QWidget* from, const analysis::HouseCodes& codes,
 {
     auto* w = existing<AnalysisWindow>();
     if (!w || !from || analysisFrom_ != from || w->codes() == codes) return;
+    showInAnalysis(w, codes, placement, entry, -1);
+}
+
+void Program::showInAnalysis(AnalysisWindow* window, const analysis::HouseCodes& codes,
+                             analysis::HousePlacement placement, qint64 entry, int house)
+{
     // The chart and its house change together: the entry takes only the house of its own chart.
     analysisEntry_ = 0;
-    w->setPlacement(placement);
-    w->setChart(codes);
+    window->setPlacement(placement);
+    window->setChart(codes);
+    if (house >= 0) window->chooseHouse(house);
     analysisEntry_ = entry;
-    w->reportButton()->setEnabled(true);
-    if (entry && recorder_) recorder_->analysisShown(entry, w->chosenHouse());
+    window->reportButton()->setEnabled(true);
+    if (entry && recorder_) recorder_->analysisShown(entry, window->chosenHouse());
 }
 
 void Program::reportWithAnalysis()

@@ -211,6 +211,9 @@ protected:
 private:
     template <class T, class Make> T* obtain(Make make);
     void finish();
+    // A chart into the analysis window, with the entry it belongs to (house -1 keeps the choice).
+    void showInAnalysis(AnalysisWindow* window, const analysis::HouseCodes& codes,
+                        analysis::HousePlacement placement, qint64 entry, int house);
     bool mayEnd();           // the document's question, while someone is there to answer
     void keepDocumentDraft(); // a changed document that nobody could be asked about
     void tellKeptTexts(QWidget* over); // once a run, over the first main window
